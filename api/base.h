@@ -45,6 +45,7 @@ enum {
   kStatusBadParameter = API_FOURCC('P', 'A', 'R', 'M'),   /* null, unknown handle, NaN, range */
   kStatusTooManyPoints = API_FOURCC('N', 'E', 'S', 'S'),  /* a path would exceed its limit */
   kStatusLockedLayer = API_FOURCC('S', 'E', 'G', 'M'),    /* a layer is locked or hidden */
+  kStatusNoResource = API_FOURCC('!', 'R', 'S', 'C'),     /* no resource with that ID */
   kStatusOutOfMemory = -108                               /* the host ran out of memory */
 };
 

@@ -46,8 +46,9 @@ enum { kModifierPickValue = 0x20 };
 
 typedef struct AdmBasicSuite {
   /* Zero-terminated text of string resource listId + index of the plug-in, cut to
-   * maxLength - 1 characters; "" when absent. [any message]
-   * 0, or kStatusBadParameter for a null buffer or a maxLength below 1. */
+   * maxLength - 1 characters. [any message]
+   * 0; kStatusNoResource (and "") when the plug-in has no such string; kStatusBadParameter
+   * for a null buffer or a maxLength below 1. */
   Status(API_CALL* GetIndexString)(PluginRef plugin, int32_t listId, int32_t index, char* buffer,
                                    int32_t maxLength);
   /* Shows text in a modal alert. [any message] */

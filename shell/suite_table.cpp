@@ -8,8 +8,6 @@
 
 namespace shell {
 
-SuiteSlots gSlots;
-
 namespace {
 std::uint16_t acquireDepth = 0;
 }  // namespace

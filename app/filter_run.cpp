@@ -1,0 +1,124 @@
+#include "app/filter_run.h"
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "host/filter_command.h"
+#include "host/plugin_library.h"
+#include "host/random_source.h"
+#include "host/session.h"
+
+namespace app {
+
+namespace {
+
+// What the Error Dialogs, alerts and the driver showed, on standard error; true if anything.
+bool ReportWhatTheUserSaw(const host::dialog::Toolkit& toolkit, std::size_t runsBefore) {
+  bool any = false;
+  for (const std::string& alert : toolkit.Alerts()) {
+    std::cerr << "error: " << alert << "\n";
+    any = true;
+  }
+  const auto& runs = toolkit.Runs();
+  for (std::size_t i = runsBefore; i < runs.size(); ++i) {
+    if (runs[i].name != "Error Dialog") continue;
+    std::string message, code;
+    for (const auto& item : runs[i].items) {
+      if (item.id == 2) message = item.text;
+      if (item.id == 3) code = item.text;
+    }
+    std::cerr << "error: " << message << " (code " << code << ")\n";
+    any = true;
+  }
+  return any;
+}
+
+std::unique_ptr<host::PluginLibrary> LoadAndStart(host::Session& session,
+                                                  const FilterInfo& filter,
+                                                  const std::string& pluginDir) {
+  auto plugin = host::PluginLibrary::Load(session, PluginPath(filter, pluginDir));
+  plugin->Send(kCallerInterface, kSelectorStartup);
+  return plugin;
+}
+
+}  // namespace
+
+int ShowAbout(const FilterInfo& filter, const std::string& pluginDir) {
+  try {
+    host::Session session(0);
+    auto plugin = LoadAndStart(session, filter, pluginDir);
+    const std::size_t before = session.Toolkit().Runs().size();
+    plugin->Send(kCallerInterface, kSelectorAbout);
+    if (ReportWhatTheUserSaw(session.Toolkit(), 0)) return 1;
+    for (std::size_t i = before; i < session.Toolkit().Runs().size(); ++i) {
+      const auto& run = session.Toolkit().Runs()[i];
+      std::cout << run.title << "\n";
+      for (const auto& item : run.items)
+        if (item.id != kDialogOkItem && !item.text.empty()) std::cout << "  " << item.text << "\n";
+    }
+    return 0;
+  } catch (const host::LoadError& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return 2;
+  }
+}
+
+int RunFilter(const RunOptions& options) {
+  const FilterInfo& info = *options.filter;
+  const std::uint64_t seed = options.seed.value_or(host::ClockSeed());
+  if (!options.seed) std::cerr << "seed: " << seed << " (repeat this run with --seed " << seed << ")\n";
+  try {
+    host::Session session(seed);
+    auto plugin = LoadAndStart(session, info, options.pluginDir);
+    if (ReportWhatTheUserSaw(session.Toolkit(), 0)) return 1;
+    host::RegisteredFilter* filter = session.Filters().FindByName(info.filterName);
+    if (!filter) {
+      std::cerr << "error: " << info.library << " registered no filter\n";
+      return 1;
+    }
+
+    // The record the host keeps: from the record file, or new when --set needs one to edit.
+    const bool stored = !options.recordPath.empty() && std::filesystem::exists(options.recordPath);
+    if (stored || !options.sets.empty()) {
+      std::vector<unsigned char> record(info.layout.size);
+      if (stored)
+        record = ReadRecord(options.recordPath, info.layout);
+      else
+        info.fillDefaults(record, session.Doc());
+      for (const std::string& assignment : options.sets) SetField(record, info.layout, assignment);
+      filter->parameters = session.Memory().NewHandle(record.size());
+      std::memcpy(*filter->parameters, record.data(), record.size());
+    }
+
+    session.Toolkit().Scripts().SetScript(
+        info.filterName, {options.cancel ? host::dialog::Action::Cancel() : host::dialog::Action::Ok()});
+    const std::size_t before = session.Toolkit().Runs().size();
+    const host::CommandResult result =
+        host::RunFilterCommand(session, *plugin, *filter, !options.noDialog);
+    if (!session.Toolkit().DriverErrors().empty()) {
+      for (const std::string& error : session.Toolkit().DriverErrors())
+        std::cerr << "error: " << error << "\n";
+      return 2;
+    }
+    if (ReportWhatTheUserSaw(session.Toolkit(), before)) return 1;
+    if (result.getParameters == kStatusStop)
+      std::cerr << "cancelled: the document and the record stay as they were\n";
+
+    if (!options.recordPath.empty() && filter->parameters) {
+      const auto* bytes = static_cast<const unsigned char*>(*filter->parameters);
+      WriteRecord(options.recordPath, {bytes, info.layout.size}, info.layout);
+    }
+    plugin->Send(kCallerInterface, kSelectorShutdown);
+    return 0;
+  } catch (const host::LoadError& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return 2;
+  } catch (const RecordError& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return 2;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+// Runs a filter the way the drawing application does (Get Parameters with the plug-in's
+// dialog, then Go, or Go alone) and reports what the user would have seen.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/filters.h"
+
+namespace app {
+
+struct RunOptions {
+  const FilterInfo* filter = nullptr;
+  std::string pluginDir;
+  std::optional<std::uint64_t> seed;
+  std::string recordPath;         // the stored record: read when it exists, then written back
+  std::vector<std::string> sets;  // FIELD=VALUE
+  bool noDialog = false;
+  bool cancel = false;
+  std::string output;             // .svg or .json; empty: no document is written
+};
+
+// The process exit code: 0 done (or cancelled), 1 the filter reported an error, 2 bad input.
+int RunFilter(const RunOptions& options);
+
+// Prints the About box's text; the exit code as RunFilter's.
+int ShowAbout(const FilterInfo& filter, const std::string& pluginDir);
+
+}  // namespace app

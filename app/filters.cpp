@@ -1,0 +1,51 @@
+#include "app/filters.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "shape/shape_params.h"
+#include "warp/warp_params.h"
+
+namespace app {
+
+namespace {
+
+void ShapeDefaults(std::span<unsigned char> record, const host::Document& document) {
+  shape::ShapeParams params{};
+  const RealPoint centre = document.Views().front().centre;
+  shape::FillShapeDefaults(params, centre.h, centre.v);
+  std::memcpy(record.data(), &params, sizeof params);
+}
+
+void WarpDefaults(std::span<unsigned char> record, const host::Document&) {
+  warp::WarpParams params{};
+  warp::FillWarpDefaults(params);
+  std::memcpy(record.data(), &params, sizeof params);
+}
+
+const FilterInfo kContoura = {"contoura", "VT27_Contoura", "VT27_Contoura",
+                              {sizeof(shape::ShapeParams), shape::ShapeParamsFields()},
+                              ShapeDefaults};
+const FilterInfo kMorfle = {"morfle", "VT27_Morfle", "VT27_Morfle",
+                            {sizeof(warp::WarpParams), warp::WarpParamsFields()}, WarpDefaults};
+
+}  // namespace
+
+const FilterInfo& Contoura() { return kContoura; }
+const FilterInfo& Morfle() { return kMorfle; }
+
+const FilterInfo* FindFilter(const std::string& command) {
+  if (command == kContoura.command) return &kContoura;
+  if (command == kMorfle.command) return &kMorfle;
+  return nullptr;
+}
+
+std::string PluginPath(const FilterInfo& filter, const std::string& dir) {
+  namespace fs = std::filesystem;
+  const std::string file = std::string(filter.library) + ".so";
+  if (!dir.empty()) return (fs::path(dir) / file).string();
+  const fs::path self = fs::read_symlink("/proc/self/exe");
+  return (self.parent_path().parent_path() / "plugins" / file).string();
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+// The two filters as the command line knows them: library, filter name and record layout.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "app/record_file.h"
+#include "host/document/document.h"
+
+namespace app {
+
+struct FilterInfo {
+  const char* command;   // "contoura" or "morfle"
+  const char* library;   // file name of the plug-in without extension
+  const char* filterName;
+  RecordLayout layout;
+  // The record a new document's first Get Parameters would create.
+  void (*fillDefaults)(std::span<unsigned char> record, const host::Document& document);
+};
+
+const FilterInfo& Contoura();
+const FilterInfo& Morfle();
+// Null for an unknown name.
+const FilterInfo* FindFilter(const std::string& command);
+
+// The plug-in library: in dir when given, else in the plugins folder beside the program's
+// build folder (build/X/app/filterhost -> build/X/plugins).
+std::string PluginPath(const FilterInfo& filter, const std::string& dir);
+
+}  // namespace app

@@ -1,0 +1,194 @@
+// The reference host's in-memory document: page, colour model, views, layers of art, symbols,
+// swatches and named art styles, and the undo journal.
+//
+// Every change goes through a member function here. Each checks all its arguments first and,
+// when one is bad, answers kStatusBadParameter (or the status its comment names) leaving the
+// document as it was; otherwise it makes the change and journals how to take it back, in
+// entries whose size follows what changed, never the document's size. A change that fails
+// half-way (no memory) is rolled back before the exception leaves.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "api/records.h"
+#include "host/document/art.h"
+#include "host/document/handles.h"
+#include "host/document/journal.h"
+#include "host/document/layer.h"
+#include "host/document/palette.h"
+#include "host/document/symbol.h"
+#include "host/document/view.h"
+#include "host/geometry/warp_patch.h"
+
+namespace host {
+
+// Values of one host action's parameter block, by four-character key.
+using ActionParameters = std::map<std::int32_t, std::int32_t>;
+
+class Document {
+ public:
+  // A new document: US Letter, RGB, one layer "Layer 1", the default swatches and art styles.
+  Document();
+  ~Document();
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
+  static constexpr int kMaxSegments = 32767;
+
+  // Set-up (not journaled: it describes the document, it is not an edit of it).
+  float PageWidth() const { return pageWidth_; }
+  float PageHeight() const { return pageHeight_; }
+  void SetPageSize(float width, float height);
+  int ColorModel() const { return colorModel_; }
+  void SetColorModel(int model) { colorModel_ = model; }
+
+  std::vector<DocumentView>& Views() { return views_; }
+  Journal& UndoJournal() { return journal_; }
+  int Redraws() const { return redraws_; }
+  void Redraw() { ++redraws_; }
+
+  // Contents, for queries and writers.
+  const std::vector<std::unique_ptr<Layer>>& Layers() const { return layers_; }  // bottom first
+  const Layer& CurrentLayer() const { return *currentLayer_; }
+  const std::vector<std::unique_ptr<Symbol>>& Symbols() const { return symbols_; }
+  const std::vector<Swatch>& Swatches() const { return swatches_; }
+  const std::vector<NamedArtStyle>& ArtStyles() const { return artStyles_; }
+  // The envelope MakeEnvelope made last, while it is still an envelope; else null.
+  const Art* LastEnvelope() const { return lastEnvelope_; }
+
+  // Handles. Find* answer null for null, unknown or stale handles, and for art that is not
+  // in a layer (consumed, expanded, undone, or part of a symbol's definition).
+  static ArtHandle HandleOf(const Art& art) { return ToHandle<ArtHandle>(art.Id()); }
+  static LayerHandle HandleOf(const Layer& layer) { return ToHandle<LayerHandle>(layer.Id()); }
+  static SymbolHandle HandleOf(const Symbol& s) { return ToHandle<SymbolHandle>(s.Id()); }
+  static SwatchHandle HandleOf(const Swatch& s) { return ToHandle<SwatchHandle>(s.id); }
+  static ArtStyleHandle HandleOf(const NamedArtStyle& s) { return ToHandle<ArtStyleHandle>(s.id); }
+  Art* FindArt(ArtHandle handle) const;
+  Layer* FindLayer(LayerHandle handle) const;
+  const Symbol* FindSymbol(SymbolHandle handle) const;
+  const Swatch* FindSwatch(SwatchHandle handle) const;
+  const NamedArtStyle* FindArtStyle(ArtStyleHandle handle) const;
+
+  // New empty art of type kArtGroup, kArtPath or kArtCompoundPath placed by paintOrder
+  // relative to prep (ignored, but must be live if given, for kPlaceAboveAll and
+  // kPlaceBelowAll, which mean the top and the bottom of the current layer). Paths and
+  // compound paths get DefaultPathStyle of the colour model. Members of a compound path must
+  // be paths.
+  Status NewArt(std::int16_t type, std::int16_t paintOrder, Art* prep, Art** made);
+  // A deep copy of art (attributes, paint, members, envelope) placed as by NewArt.
+  Status DuplicateArt(Art& art, std::int16_t paintOrder, Art* prep, Art** made);
+  // Sets the attribute bits of mask (kArtSelected | kArtLocked | kArtHidden only) to value's.
+  Status SetAttributes(Art& art, std::int32_t mask, std::int32_t value);
+
+  // Paths only. Growing adds corner points at the origin.
+  Status SetSegmentCount(Art& path, int count);
+  // Writes segments from index (at most the current count; the path grows as needed).
+  // kStatusTooManyPoints past kMaxSegments; non-finite coordinates are refused.
+  Status SetSegments(Art& path, int index, std::span<const PathSegment> segments);
+  Status SetClosed(Art& path, bool closed);
+  // Paths and compound paths; the whole record is kept (see IsValidStyle).
+  Status SetStyle(Art& art, const PathStyle& style);
+  // 0 to 1.
+  Status SetOpacity(Art& art, float opacity);
+  Status SetArtStyle(Art& art, const NamedArtStyle& style);
+  // Maps every anchor and handle of art and of everything it holds by matrix when flags has
+  // kTransformObjects (the only flag), and multiplies the stroke widths by lineScale (finite,
+  // at least 0). An envelope's construction shape moves with it and its box becomes the moved
+  // shape's bounds. kStatusBadParameter when a coordinate would leave the float range.
+  Status Transform(Art& art, const RealMatrix& matrix, float lineScale, std::int32_t flags);
+
+  // A new layer placed by paintOrder (kPlaceAbove or kPlaceBelow the reference, or
+  // kPlaceAboveAll / kPlaceBelowAll, where reference may be null); it becomes current.
+  Status InsertLayer(Layer* reference, std::int16_t paintOrder, Layer** made);
+  // A new symbol, last in the list, holding a copy of definition.
+  Status NewSymbol(const Art& definition, Symbol** made);
+
+  // Wraps art (distinct objects, none inside another, none a member of a compound path) into
+  // a new envelope, which takes the place of the topmost of them in paint order; they keep
+  // their paint order inside it. shape (a non-empty path or compound path, not among or
+  // inside the art) is consumed: its bounds become the envelope's box.
+  Status MakeEnvelope(std::span<Art* const> art, Art& shape, const EnvelopeOptions& options,
+                      Art** envelope);
+  // Envelopes only; bend and distortions in [-1, 1]; any style (outside 1 to 15 = no warp).
+  Status SetEnvelopeWarp(Art& envelope, const geometry::WarpParams& warp);
+  // Replaces the last envelope by its members, every path mapped through the warp (and
+  // through the warps of envelopes nested in it, which go the same way), at the envelope's
+  // place in paint order. The art keeps its handles. fidelity (0 to 100) overrides the
+  // envelope's own. kStatusBadParameter without an envelope; kStatusTooManyPoints when a path
+  // would pass kMaxSegments.
+  Status ExpandLastEnvelope(std::optional<int> fidelity);
+
+  // Parameter blocks of host actions, lent to the plug-in until disposed (not document
+  // content, so not journaled).
+  ActionParamsHandle NewActionParameters();
+  ActionParameters* FindActionParameters(ActionParamsHandle handle);
+  bool DisposeActionParameters(ActionParamsHandle handle);
+  std::size_t ActionParametersLent() const { return actionParameters_.size(); }
+
+  // Runs change (returning Status) as one: when it fails or throws, whatever it had changed
+  // is rolled back.
+  template <typename Change>
+  Status Atomically(Change&& change) {
+    const std::size_t mark = journal_.Size();
+    try {
+      const Status status = change();
+      if (status != kStatusOk) journal_.RollBackTo(mark);
+      return status;
+    } catch (...) {
+      journal_.RollBackTo(mark);
+      throw;
+    }
+  }
+
+ private:
+  // Where art goes: just above `below` in list (at the bottom when below is null).
+  struct Place {
+    ArtList* list;
+    Art* below;
+  };
+
+  std::optional<Place> Resolve(std::int16_t paintOrder, Art* prep, std::int16_t type);
+  Status Insert(Art& fresh, const Place& place);
+
+  // Objects, not journaled: new art has no home; DestroyTree frees art and all it holds.
+  Art& CreateArt(std::int16_t type);
+  Art& CloneTree(const Art& source);
+  void DestroyTree(Art& art);
+
+  // Journaled steps every change is made of.
+  template <typename T>
+  void Assign(T& field, std::type_identity_t<T> value) {
+    journal_.Record([&field, old = field]() mutable { field = std::move(old); });
+    field = std::move(value);
+  }
+  void Relink(Art& art, std::optional<Place> to);  // no place: out of the document
+  void Adopt(Art& fresh, const Place& place);      // undo destroys fresh
+  void WriteSegments(Art& path, std::size_t index, std::span<const PathSegment> segments);
+  void Hoist(Art& container);  // members to the container's place, the container out
+
+  float pageWidth_ = 612.0f, pageHeight_ = 792.0f;  // US Letter
+  int colorModel_ = kColorModelRGB;
+  std::vector<DocumentView> views_;
+  int redraws_ = 0;
+
+  std::uint64_t nextId_ = 1;
+  std::unordered_map<std::uint64_t, std::unique_ptr<Art>> art_;
+  std::vector<std::unique_ptr<Layer>> layers_;
+  Layer* currentLayer_ = nullptr;
+  std::vector<std::unique_ptr<Symbol>> symbols_;
+  std::vector<Swatch> swatches_;
+  std::vector<NamedArtStyle> artStyles_;
+  Art* lastEnvelope_ = nullptr;
+  std::map<std::uint64_t, ActionParameters> actionParameters_;
+  Journal journal_;
+};
+
+}  // namespace host

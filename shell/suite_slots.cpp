@@ -1,0 +1,7 @@
+#include "shell/suite_slots.h"
+
+namespace shell {
+
+SuiteSlots gSlots;
+
+}  // namespace shell
