@@ -1,0 +1,18 @@
+// A dialog as JSON, for tests and the command line's --dump-dialog:
+//   {"name", "resourceId", "title", "size": {"width", "height"},
+//    "bounds": {"left", "top", "right", "bottom"},
+//    "items": [{"id", "type", "rect": [left, top, right, bottom], "shown", "enabled", "font",
+//               "value" (a number for spin edits, a boolean for check boxes and radio
+//               buttons, absent otherwise), "text" (what the item shows),
+//               "entries" (popup lists only): [{"id", "text", "selected"}]}]}
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "host/dialog/dialog.h"
+
+namespace host::dialog {
+
+nlohmann::json Describe(const Dialog& dialog);
+
+}  // namespace host::dialog
