@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "host/dialog/describe.h"
 #include "host/filter_command.h"
 #include "host/plugin_library.h"
 #include "host/random_source.h"
@@ -92,8 +93,13 @@ int RunFilter(const RunOptions& options) {
       std::memcpy(*filter->parameters, record.data(), record.size());
     }
 
-    session.Toolkit().Scripts().SetScript(
-        info.filterName, {options.cancel ? host::dialog::Action::Cancel() : host::dialog::Action::Ok()});
+    std::vector<host::dialog::Action> script;
+    if (options.dumpDialog)
+      script.push_back(host::dialog::Action::Call([](host::dialog::Dialog& dialog) {
+        std::cout << host::dialog::Describe(dialog).dump(2) << "\n";
+      }));
+    script.push_back(options.cancel ? host::dialog::Action::Cancel() : host::dialog::Action::Ok());
+    session.Toolkit().Scripts().SetScript(info.filterName, std::move(script));
     const std::size_t before = session.Toolkit().Runs().size();
     const host::CommandResult result =
         host::RunFilterCommand(session, *plugin, *filter, !options.noDialog);

@@ -19,6 +19,7 @@ struct RunOptions {
   std::vector<std::string> sets;  // FIELD=VALUE
   bool noDialog = false;
   bool cancel = false;
+  bool dumpDialog = false;        // print the dialog as JSON once it is set up
   std::string output;             // .svg or .json; empty: no document is written
 };
 

@@ -30,6 +30,8 @@ void AddRunOptions(CLI::App& command, app::RunOptions& options) {
   command.add_flag("--no-dialog", options.noDialog,
                    "Send Go alone on the stored record, as \"apply last filter\" does");
   command.add_flag("--cancel", options.cancel, "Press Cancel in the dialog instead of OK");
+  command.add_flag("--dump-dialog", options.dumpDialog,
+                   "Print the dialog's items as JSON once it is set up");
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ std::vector<std::uint32_t> ExpectedDefaults(const Deliverable& d) {
 
 TEST_P(GetParametersTest, FirstUseCreatesTheRecordWithItsDefaults) {
   host::RegisteredFilter& filter = StartUp();
-  ASSERT_EQ(GetParameters(filter), kStatusOk);
+  // Cancel leaves the new record as it was created, before the dialog changed it.
+  session.Toolkit().Scripts().SetScript(GetParam().filterName, {host::dialog::Action::Cancel()});
+  ASSERT_EQ(GetParameters(filter), kStatusStop);
   ASSERT_NE(filter.parameters, nullptr);
   EXPECT_EQ(session.Memory().HandleSize(filter.parameters), std::size_t(GetParam().recordSize));
   EXPECT_EQ(Words(Record(filter), GetParam().recordSize), ExpectedDefaults(GetParam()));
@@ -118,25 +120,34 @@ TEST_P(GetParametersTest, FailuresOfTheHostAreReturned) {
   // A failing undo after Cancel leaves the record as the dialog left it.
   ASSERT_EQ(GetParameters(filter), kStatusOk);
   auto* record = static_cast<unsigned char*>(*filter.parameters);
+  // The fault is armed last, so that it hits the undo that Cancel asks for, not a preview's.
   session.Toolkit().Scripts().SetScript(
       GetParam().filterName,
-      {host::dialog::Action::Call([&](host::dialog::Dialog&) { record[0] = 0x77; }),
+      {host::dialog::Action::Call([&](host::dialog::Dialog&) {
+         record[0] = 0x77;
+         session.Gate().AddFault({"UndoChanges", 1, API_FOURCC('S', 'E', 'G', 'M')});
+       }),
        host::dialog::Action::Cancel()});
-  session.Gate().AddFault({"UndoChanges", 1, API_FOURCC('S', 'E', 'G', 'M')});
   EXPECT_EQ(GetParameters(filter), API_FOURCC('S', 'E', 'G', 'M'));
   EXPECT_EQ(record[0], 0x77);
 }
 
-TEST_P(GetParametersTest, GoSetsRunFromGoAndRunsTheEngineOnce) {
-  host::RegisteredFilter& filter = StartUp();
-  ASSERT_EQ(GetParameters(filter), kStatusOk);
-  session.Gate().ClearLog();
-  session.Gate().SetLogging(true);
-  EXPECT_EQ(Go(filter), kStatusOk);
-  session.Gate().SetLogging(false);
+TEST_P(GetParametersTest, GoSetsRunFromGoAndKeepsOrRedoesThePreview) {
   const std::size_t runFromGo = GetParam().recordSize == 388 ? 360 : 72;
-  EXPECT_EQ(Record(filter)[runFromGo], 1);
-  EXPECT_EQ(session.Gate().CountOf("UndoChanges"), 1);
+  const std::size_t previewActive = GetParam().recordSize == 388 ? 364 : 76;
+  // previewActive as the dialog left it -> undos that Go asks for.
+  for (const auto [active, undos] : {std::pair{1, 0}, std::pair{0, 1}}) {
+    host::RegisteredFilter& filter = StartUp();
+    ASSERT_EQ(GetParameters(filter), kStatusOk);
+    static_cast<unsigned char*>(*filter.parameters)[previewActive] = static_cast<unsigned char>(active);
+    session.Gate().ClearLog();
+    session.Gate().SetLogging(true);
+    EXPECT_EQ(Go(filter), kStatusOk);
+    session.Gate().SetLogging(false);
+    EXPECT_EQ(Record(filter)[runFromGo], 1);
+    EXPECT_EQ(Record(filter)[previewActive], 0);
+    EXPECT_EQ(session.Gate().CountOf("UndoChanges"), undos) << "previewActive " << active;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, GetParametersTest, testing::Values(kContoura, kMorfle), ParamName);
