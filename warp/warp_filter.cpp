@@ -5,7 +5,7 @@
 #include "api/suite_names.h"
 #include "shell/filter_description.h"
 #include "shell/suite_slots.h"
-#include "warp/warp_dialog.h"
+#include "warp/warp_dialog_setup.h"
 #include "warp/warp_engine.h"
 #include "warp/warp_globals.h"
 #include "warp/warp_params.h"
