@@ -1,7 +1,37 @@
 #include "shape/shape_dialog.h"
 
+#include <cstdint>
+
+#include "shape/dialog_pages.h"
+#include "shape/dialog_setup.h"
+#include "shape/shape_params.h"
+#include "shell/suite_slots.h"
+
 namespace shape {
 
-Status API_CALL SetUpShapeDialog(DialogRef) noexcept { return kStatusOk; }
+namespace {
+
+constexpr std::int32_t kDialogWidth = 450;
+constexpr std::int32_t kDialogHeight = 355;
+
+}  // namespace
+
+// OK stays enabled: the dialog must be able to end with item 1 when the user accepts it.
+Status API_CALL SetUpShapeDialog(DialogRef dialog) noexcept {
+  auto* params = static_cast<ShapeParams*>(shell::admDialogSuite()->GetUserData(dialog));
+  if (!params) return kStatusOk;
+  // The saved rectangle gives the position; the size that follows is always the same.
+  if (params->boundsSaved) {
+    const IntRect saved = {params->savedBoundsLeft, params->savedBoundsTop,
+                           params->savedBoundsRight, params->savedBoundsBottom};
+    shell::admDialogSuite()->SetBoundsRect(dialog, &saved);
+  }
+  shell::admDialogSuite()->Size(dialog, kDialogWidth, kDialogHeight);
+  CreateDialogItems(dialog, *params);
+  FillPopups(dialog, *params);
+  // Opens the last page; its first notification reads the dialog and draws the first preview.
+  RefreshPage(dialog, *params);
+  return kStatusOk;
+}
 
 }  // namespace shape
