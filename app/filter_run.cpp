@@ -5,7 +5,7 @@
 #include <iostream>
 #include <memory>
 
-#include "host/dialog/describe.h"
+#include "app/document_file.h"
 #include "host/filter_command.h"
 #include "host/plugin_library.h"
 #include "host/random_source.h"
@@ -81,28 +81,38 @@ int RunFilter(const RunOptions& options) {
     }
 
     // The record the host keeps: from the record file, or new when --set needs one to edit.
+    std::vector<std::string> assignments;
+    if (options.noDialog) {
+      for (const Intent& intent : options.intents) {
+        if (intent.kind != Intent::Kind::SetField) {
+          std::cerr << "error: --no-dialog takes only --set; the other options act in the dialog\n";
+          return 2;
+        }
+        assignments.push_back(intent.argument);
+      }
+    }
     const bool stored = !options.recordPath.empty() && std::filesystem::exists(options.recordPath);
-    if (stored || !options.sets.empty()) {
+    if (stored || !assignments.empty()) {
       std::vector<unsigned char> record(info.layout.size);
       if (stored)
         record = ReadRecord(options.recordPath, info.layout);
       else
         info.fillDefaults(record, session.Doc());
-      for (const std::string& assignment : options.sets) SetField(record, info.layout, assignment);
+      for (const std::string& assignment : assignments) SetField(record, info.layout, assignment);
       filter->parameters = session.Memory().NewHandle(record.size());
       std::memcpy(*filter->parameters, record.data(), record.size());
     }
 
-    std::vector<host::dialog::Action> script;
-    if (options.dumpDialog)
-      script.push_back(host::dialog::Action::Call([](host::dialog::Dialog& dialog) {
-        std::cout << host::dialog::Describe(dialog).dump(2) << "\n";
-      }));
-    script.push_back(options.cancel ? host::dialog::Action::Cancel() : host::dialog::Action::Ok());
-    session.Toolkit().Scripts().SetScript(info.filterName, std::move(script));
+    IntentDriver driver(info, options.intents, options.cancel);
+    session.Toolkit().SetDriver(&driver);
     const std::size_t before = session.Toolkit().Runs().size();
     const host::CommandResult result =
         host::RunFilterCommand(session, *plugin, *filter, !options.noDialog);
+    session.Toolkit().SetDriver(nullptr);
+    if (!driver.Error().empty()) {
+      std::cerr << "error: " << driver.Error() << " (the dialog was cancelled)\n";
+      return 2;
+    }
     if (!session.Toolkit().DriverErrors().empty()) {
       for (const std::string& error : session.Toolkit().DriverErrors())
         std::cerr << "error: " << error << "\n";
@@ -112,6 +122,7 @@ int RunFilter(const RunOptions& options) {
     if (result.getParameters == kStatusStop)
       std::cerr << "cancelled: the document and the record stay as they were\n";
 
+    if (!options.output.empty()) WriteDocument(session.Doc(), options.output);
     if (!options.recordPath.empty() && filter->parameters) {
       const auto* bytes = static_cast<const unsigned char*>(*filter->parameters);
       WriteRecord(options.recordPath, {bytes, info.layout.size}, info.layout);
@@ -121,7 +132,7 @@ int RunFilter(const RunOptions& options) {
   } catch (const host::LoadError& e) {
     std::cerr << "error: " << e.what() << "\n";
     return 2;
-  } catch (const RecordError& e) {
+  } catch (const std::runtime_error& e) {  // a record or document file
     std::cerr << "error: " << e.what() << "\n";
     return 2;
   }

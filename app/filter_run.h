@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialog_intents.h"
 #include "app/filters.h"
 
 namespace app {
@@ -16,10 +17,9 @@ struct RunOptions {
   std::string pluginDir;
   std::optional<std::uint64_t> seed;
   std::string recordPath;         // the stored record: read when it exists, then written back
-  std::vector<std::string> sets;  // FIELD=VALUE
-  bool noDialog = false;
+  std::vector<Intent> intents;    // played in the dialog in this order
+  bool noDialog = false;          // Go alone; FIELD=VALUE intents then write the record
   bool cancel = false;
-  bool dumpDialog = false;        // print the dialog as JSON once it is set up
   std::string output;             // .svg or .json; empty: no document is written
 };
 

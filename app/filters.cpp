@@ -23,11 +23,16 @@ void WarpDefaults(std::span<unsigned char> record, const host::Document&) {
   std::memcpy(record.data(), &params, sizeof params);
 }
 
+constexpr PageButton kShapePages[] = {
+    {"Shape", 100}, {"Points", 101}, {"Direction", 102}, {"Create", 103}, {"Settings", 104}};
+constexpr PageButton kWarpPages[] = {{"Warp", 60}, {"Options", 61}, {"Settings", 62}};
+
 const FilterInfo kContoura = {"contoura", "VT27_Contoura", "VT27_Contoura",
                               {sizeof(shape::ShapeParams), shape::ShapeParamsFields()},
-                              ShapeDefaults};
+                              kShapePages, ShapeDefaults};
 const FilterInfo kMorfle = {"morfle", "VT27_Morfle", "VT27_Morfle",
-                            {sizeof(warp::WarpParams), warp::WarpParamsFields()}, WarpDefaults};
+                            {sizeof(warp::WarpParams), warp::WarpParamsFields()}, kWarpPages,
+                            WarpDefaults};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The two filters as the command line knows them: library, filter name and record layout.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -9,11 +10,17 @@
 
 namespace app {
 
+struct PageButton {
+  const char* name;
+  int button;  // the picture button that shows the page
+};
+
 struct FilterInfo {
   const char* command;   // "contoura" or "morfle"
   const char* library;   // file name of the plug-in without extension
   const char* filterName;
   RecordLayout layout;
+  std::span<const PageButton> pages;
   // The record a new document's first Get Parameters would create.
   void (*fillDefaults)(std::span<unsigned char> record, const host::Document& document);
 };

@@ -1,7 +1,10 @@
 // filterhost: runs the two filter plug-ins headless in the reference host.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <map>
+#include <vector>
 
+#include "app/document_file.h"
 #include "app/filter_run.h"
 
 namespace {
@@ -20,18 +23,66 @@ Examples:
 
 Exit codes: 0 done (or cancelled), 1 the filter reported an error, 2 bad input.)";
 
+// The options that act in the dialog, each repeatable; they are played in the order given.
+struct IntentOption {
+  const char* name;
+  app::Intent::Kind kind;
+  const char* help;
+};
+constexpr IntentOption kIntentOptions[] = {
+    {"--preset", app::Intent::Kind::Preset, "Choose a preset: NAME or INDEX"},
+    {"--set", app::Intent::Kind::SetField,
+     "Set a record field as the user would, in its dialog item: FIELD=VALUE (with --no-dialog, "
+     "written into the record)"},
+    {"--item", app::Intent::Kind::SetItem, "Set a dialog item: ID=VALUE"},
+    {"--press", app::Intent::Kind::Press, "Press a button by its label: Shuffle, Tumble, ..."},
+    {"--page", app::Intent::Kind::Page, "Show a page: NUMBER or NAME"},
+    {"--track", app::Intent::Kind::Track,
+     "A tracking click on a value button: ITEM:X,Y[:MODIFIERS] (modifiers 32 by default)"},
+};
+
+// The intents in the order the user gave them.
+std::vector<app::Intent> IntentsInOrder(const CLI::App& command) {
+  std::vector<app::Intent> intents;
+  std::map<const CLI::Option*, std::size_t> used;
+  for (const CLI::Option* option : command.parse_order()) {
+    for (const IntentOption& known : kIntentOptions) {
+      if (option->get_name() != known.name) continue;
+      intents.push_back({known.kind, option->results().at(used[option]++)});
+    }
+    if (option->get_name() == "--dump-dialog") intents.push_back({app::Intent::Kind::DumpDialog, ""});
+    if (option->get_name() == "--preview")
+      intents.push_back({app::Intent::Kind::SetField, "preview=" + option->results().at(used[option]++)});
+  }
+  return intents;
+}
+
 void AddRunOptions(CLI::App& command, app::RunOptions& options) {
+  for (const IntentOption& known : kIntentOptions)
+    command.add_option(known.name)
+        ->description(known.help)
+        ->type_size(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  command.add_option("--preview")
+      ->description("Switch Preview on or off in the dialog")
+      ->type_size(1)
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  command.add_flag("--dump-dialog")->description(
+      "Print the dialog's items as JSON, at this point among the other dialog options");
   command.add_option("--seed", options.seed,
                      "Seed of the host's random numbers (printed when not given)");
   command.add_option("--record", options.recordPath,
                      "The stored record: raw bytes, or JSON with field names (*.json); read when "
                      "it exists, written back after the run");
-  command.add_option("--set", options.sets, "Set a record field: FIELD=VALUE (repeatable)");
   command.add_flag("--no-dialog", options.noDialog,
                    "Send Go alone on the stored record, as \"apply last filter\" does");
   command.add_flag("--cancel", options.cancel, "Press Cancel in the dialog instead of OK");
-  command.add_flag("--dump-dialog", options.dumpDialog,
-                   "Print the dialog's items as JSON once it is set up");
+  command.add_option("-o,--output", options.output, "Write the document: OUT.svg or OUT.json")
+      ->check([](const std::string& path) {
+        return app::IsDocumentFormat(path) ? std::string() : "the output must end in .svg or .json";
+      });
 }
 
 }  // namespace
@@ -67,5 +118,6 @@ int main(int argc, char** argv) {
   if (*about) return app::ShowAbout(*app::FindFilter(aboutName), pluginDir);
   app::RunOptions& options = *contouraCommand ? contoura : morfle;
   options.pluginDir = pluginDir;
+  options.intents = IntentsInOrder(*contouraCommand ? *contouraCommand : *morfleCommand);
   return app::RunFilter(options);
 }

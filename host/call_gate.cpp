@@ -12,7 +12,7 @@ CallGate* currentGate = &fallbackGate;
 CallGate& Gate() { return *currentGate; }
 void SetGate(CallGate* gate) { currentGate = gate ? gate : &fallbackGate; }
 
-Status CallGate::Enter(const char* op) {
+Status CallGate::EnterWatched(const char* op) {
   if (logging_) log_.emplace_back(op);
   for (auto& a : armed_) {
     if (a.fired || (!a.fault.op.empty() && a.fault.op != op)) continue;

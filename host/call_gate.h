@@ -23,7 +23,10 @@ struct Fault {
 class CallGate {
  public:
   // Counts a call of `op`; returns the status it must fail with, or 0 to go on.
-  Status Enter(const char* op);
+  Status Enter(const char* op) {
+    if (!logging_ && armed_.empty()) return kStatusOk;  // the common case, kept inline
+    return EnterWatched(op);
+  }
 
   // Counting for the fault starts with the next call.
   void AddFault(Fault fault) { armed_.push_back({std::move(fault)}); }
@@ -40,6 +43,8 @@ class CallGate {
   const std::vector<std::string>& Complaints() const { return complaints_; }
 
  private:
+  Status EnterWatched(const char* op);
+
   struct Armed {
     Fault fault;
     int seen = 0;

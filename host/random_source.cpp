@@ -4,19 +4,10 @@
 
 namespace host {
 
-float RandomSource::Next() {
-  ++draws_;
-  if (!pinned_.empty()) {
-    const float value = pinned_.front();
-    pinned_.pop_front();
-    return value;
-  }
-  state_ += 0x9E3779B97F4A7C15ull;
-  std::uint64_t z = state_;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  z ^= z >> 31;
-  return static_cast<float>(z >> 40) * 0x1p-24f;
+float RandomSource::NextPinned() {
+  const float value = pinned_.front();
+  pinned_.pop_front();
+  return value;
 }
 
 std::uint64_t ClockSeed() {

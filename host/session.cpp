@@ -6,13 +6,11 @@
 
 namespace host {
 
-namespace {
-Session* current = nullptr;
-}  // namespace
+Session* Session::current_ = nullptr;
 
 Session::Session(std::uint64_t seed) : random_(seed) {
-  if (current) throw std::logic_error("only one host session may be active at a time");
-  current = this;
+  if (current_) throw std::logic_error("only one host session may be active at a time");
+  current_ = this;
   SetGate(&gate_);
   toolkit_ = std::make_unique<dialog::Toolkit>(
       [this](PluginRef plugin, int id) -> const DialogTemplate* {
@@ -29,13 +27,10 @@ Session::Session(std::uint64_t seed) : random_(seed) {
 
 Session::~Session() {
   SetGate(nullptr);
-  current = nullptr;
+  current_ = nullptr;
 }
 
-Session& Session::Current() {
-  if (!current) throw std::logic_error("no host session is active");
-  return *current;
-}
+void Session::NoSession() { throw std::logic_error("no host session is active"); }
 
 void Session::AddPluginResources(PluginRef plugin, const ResourceSet* resources) {
   plugins_[plugin] = resources;

@@ -26,7 +26,10 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   // The session whose suites serve plug-in calls now; there is exactly one while it lives.
-  static Session& Current();
+  static Session& Current() {
+    if (!current_) NoSession();
+    return *current_;
+  }
 
   CallGate& Gate() { return gate_; }
   RandomSource& Random() { return random_; }
@@ -42,6 +45,9 @@ class Session {
   const ResourceSet* PluginResources(PluginRef plugin) const;
 
  private:
+  [[noreturn]] static void NoSession();
+  static Session* current_;
+
   CallGate gate_;
   RandomSource random_;
   Document document_;

@@ -20,6 +20,7 @@ struct FieldInfo {
   std::uint32_t offset;
   FieldKind kind;
   std::optional<double> defaultValue;  // none: the word keeps what the new block holds
+  std::int32_t item;                   // the dialog item that shows and edits it; 0 for none
 };
 
 // Writes one field from a double: reals rounded to float; integers and booleans truncated and
