@@ -6,11 +6,14 @@
 
 #include "app/document_file.h"
 #include "app/filter_run.h"
+#include "app/gallery.h"
 
 namespace {
 
 constexpr const char* kExamples = R"(
 Examples:
+  filterhost gallery -o gallery.svg
+      Draw all 73 shape presets on one sheet.
   filterhost about contoura
       Show the About box of the shape filter.
   filterhost contoura --seed 7 --record shape.rec
@@ -18,8 +21,13 @@ Examples:
       so that the next run starts from them (as the drawing application keeps them).
   filterhost contoura --no-dialog --set shapeCount=5 --set randomScaling=on --seed 7
       Apply the filter without its dialog, on the default settings with two fields changed.
+  filterhost contoura --preset Star --press Tumble --set shapeCount=12 --preview off -o star.svg
+      In the dialog: choose the preset "Star", press Tumble, type 12 shapes (the dialog turns
+      to the page that shows the field), switch Preview off, then OK and Go; write the SVG.
   filterhost contoura --record shape.json --cancel
       Open the dialog and cancel it: the record stays as it was.
+  filterhost contoura --dump-dialog --page Settings --dump-dialog --cancel
+      Print the dialog as JSON, turn to the Settings page, print it again, cancel.
 
 Exit codes: 0 done (or cancelled), 1 the filter reported an error, 2 bad input.)";
 
@@ -109,6 +117,13 @@ int main(int argc, char** argv) {
   CLI::App* morfleCommand = cli.add_subcommand("morfle", "Run the warp filter");
   AddRunOptions(*morfleCommand, morfle);
 
+  std::string galleryOutput;
+  std::uint64_t gallerySeed = 1;
+  CLI::App* gallery =
+      cli.add_subcommand("gallery", "Draw every shape preset, one per cell, on one SVG sheet");
+  gallery->add_option("-o,--output", galleryOutput, "The sheet: SHEET.svg")->required();
+  gallery->add_option("--seed", gallerySeed, "Seed of the host's random numbers (default 1)");
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -116,6 +131,7 @@ int main(int argc, char** argv) {
   }
 
   if (*about) return app::ShowAbout(*app::FindFilter(aboutName), pluginDir);
+  if (*gallery) return app::WriteGallery(pluginDir, gallerySeed, galleryOutput);
   app::RunOptions& options = *contouraCommand ? contoura : morfle;
   options.pluginDir = pluginDir;
   options.intents = IntentsInOrder(*contouraCommand ? *contouraCommand : *morfleCommand);

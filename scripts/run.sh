@@ -9,6 +9,6 @@ cmake --build build/release -j"$(nproc)"
 
 host=build/release/app/filterhost
 mkdir -p out
-"$host" about contoura
-"$host" contoura --seed 1 --record out/contoura.json
-echo "The shape filter ran; its settings are in out/contoura.json."
+"$host" contoura --seed 7 --preset "Multi shapes 2" -o out/contoura.svg
+echo "One run of the shape filter is in out/contoura.svg."
+"$host" gallery -o out/gallery.svg
