@@ -1,0 +1,116 @@
+// filterhost's runs, as a user starts them: exit codes, messages, files written.
+#include "app/filter_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+class FilterRunTest : public testing::Test {
+ protected:
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "vt27_run_test";
+
+  void SetUp() override { std::filesystem::create_directories(dir); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string Path(const char* name) { return (dir / name).string(); }
+  std::string Read(const char* name) {
+    std::ifstream in(Path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  RunOptions Options(std::vector<Intent> intents = {}) {
+    RunOptions o;
+    o.filter = &Contoura();
+    o.pluginDir = VT27_PLUGIN_DIR;
+    o.seed = 7;
+    o.intents = std::move(intents);
+    return o;
+  }
+
+  // Runs with standard error captured into *err.
+  int Run(const RunOptions& options, std::string* err = nullptr) {
+    std::stringstream captured;
+    auto* old = std::cerr.rdbuf(captured.rdbuf());
+    const int code = RunFilter(options);
+    std::cerr.rdbuf(old);
+    if (err) *err = captured.str();
+    return code;
+  }
+};
+
+TEST_F(FilterRunTest, SameSeedGivesByteIdenticalSvgAndJson) {
+  for (const char* out : {"a.svg", "b.svg", "a.json", "b.json"}) {
+    RunOptions o = Options({{Intent::Kind::Preset, "Sketch 6"}});
+    o.output = Path(out);
+    ASSERT_EQ(Run(o), 0) << out;
+  }
+  EXPECT_FALSE(Read("a.svg").empty());
+  EXPECT_EQ(Read("a.svg"), Read("b.svg"));
+  EXPECT_EQ(Read("a.json"), Read("b.json"));
+}
+
+TEST_F(FilterRunTest, TheRecordIsKeptBetweenRunsAndCancelLeavesIt) {
+  RunOptions first = Options({{Intent::Kind::SetField, "shapeCount=3"}});
+  first.recordPath = Path("shape.json");
+  ASSERT_EQ(Run(first), 0);
+  EXPECT_NE(Read("shape.json").find("\"shapeCount\": 3"), std::string::npos);
+  RunOptions cancelled = Options({{Intent::Kind::SetField, "shapeCount=9"}});
+  cancelled.recordPath = Path("shape.json");
+  cancelled.cancel = true;
+  std::string err;
+  ASSERT_EQ(Run(cancelled, &err), 0);
+  EXPECT_NE(err.find("cancelled"), std::string::npos);
+  EXPECT_NE(Read("shape.json").find("\"shapeCount\": 3"), std::string::npos);
+}
+
+TEST_F(FilterRunTest, GoAloneOnFieldsWrittenIntoTheRecord) {
+  RunOptions o = Options({{Intent::Kind::SetField, "shapeCount=4"}});
+  o.noDialog = true;
+  o.output = Path("go.json");
+  ASSERT_EQ(Run(o), 0);
+  const std::string json = Read("go.json");
+  std::size_t paths = 0;
+  for (std::size_t at = json.find("\"type\": \"path\""); at != std::string::npos;
+       at = json.find("\"type\": \"path\"", at + 1))
+    ++paths;
+  EXPECT_EQ(paths, 4u);
+}
+
+TEST_F(FilterRunTest, WhatAUserCannotDoIsRefusedWithItsReason) {
+  struct Case {
+    std::vector<Intent> intents;
+    bool noDialog;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{{Intent::Kind::SetField, "bogus=1"}}, false, "no field named 'bogus'"},
+      {{{Intent::Kind::SetField, "shapeCount=x"}}, true, "shapeCount takes a number"},
+      {{{Intent::Kind::Press, "Explode"}}, false, "no button 'Explode'"},
+      {{{Intent::Kind::Preset, "No Such Shape"}}, false, "No Such Shape"},
+      {{{Intent::Kind::Page, "9"}}, false, "no page '9'"},
+      {{{Intent::Kind::Preset, "Star"}}, true, "--no-dialog takes only --set"},
+      {{{Intent::Kind::SetField, "currentPage=2"}}, false, "has no item in the dialog"},
+  };
+  for (const Case& c : cases) {
+    RunOptions o = Options(c.intents);
+    o.noDialog = c.noDialog;
+    std::string err;
+    EXPECT_EQ(Run(o, &err), 2) << c.message;
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  }
+}
+
+TEST_F(FilterRunTest, AMissingPluginIsAClearError) {
+  RunOptions o = Options();
+  o.pluginDir = Path("nowhere");
+  std::string err;
+  EXPECT_EQ(Run(o, &err), 2);
+  EXPECT_NE(err.find("nowhere"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace app
