@@ -13,8 +13,9 @@ extern "C" {
 #endif
 
 typedef struct ArtSuite {
-  /* New empty art of `type` placed by paintOrder relative to prep (null for the *All and
-   * layer-relative orders). */
+  /* New empty art of `type` (kArtGroup, kArtPath or kArtCompoundPath) placed by paintOrder
+   * relative to prep (null for the *All and layer-relative orders, which place in the current
+   * layer). Members of a compound path can only be paths. */
   Status(API_CALL* NewArt)(int16_t type, int16_t paintOrder, ArtHandle prep, ArtHandle* newArt);
   /* A deep copy of art placed by paintOrder relative to prep. */
   Status(API_CALL* DuplicateArt)(ArtHandle art, int16_t paintOrder, ArtHandle prep,
@@ -23,11 +24,14 @@ typedef struct ArtSuite {
   Status(API_CALL* GetArtType)(ArtHandle art, int16_t* type);
   /* Sets the attribute bits in mask to those of value (kArtSelected, ...). */
   Status(API_CALL* SetArtUserAttr)(ArtHandle art, int32_t mask, int32_t value);
-  /* First member of a group or compound path; null (and 0) when it has none. */
+  /* First member of a group, compound path or envelope: the topmost one; null (and 0) when
+   * it has none, as for a path. */
   Status(API_CALL* GetArtFirstChild)(ArtHandle art, ArtHandle* child);
-  /* Next member after art in its parent; null (and 0) at the end. */
+  /* Next member after art in its parent (or layer): the one just below it; null (and 0) at
+   * the bottom. */
   Status(API_CALL* GetArtSibling)(ArtHandle art, ArtHandle* sibling);
-  /* Tight bounds of the art's curves (not of its control points). */
+  /* Tight bounds of the art's curves (not of its control points), closing segments
+   * included; an envelope's are those of its warped art; all zero for art without anchors. */
   Status(API_CALL* GetArtBounds)(ArtHandle art, RealRect* bounds);
 } ArtSuite;
 
@@ -89,7 +93,9 @@ typedef struct LayerSuite {
 } LayerSuite;
 
 typedef struct EnvelopeSuite {
-  /* Wraps count art objects in an envelope shaped by envelopeObject, which it consumes. */
+  /* Wraps count art objects in an envelope shaped by envelopeObject (a path or compound
+   * path), which it consumes: its bounds become the envelope's box. The envelope takes the
+   * place of the topmost art in paint order; the art keeps its handles and its order inside. */
   Status(API_CALL* MakeEnvelope)(ArtHandle* art, int32_t count, ArtHandle envelopeObject,
                                  const EnvelopeOptions* options, ArtHandle* envelope);
   /* style 1 to 15 = the host's warp styles; bend and distortions in [-1, 1];
@@ -110,7 +116,10 @@ typedef struct ShapeConstructionSuite {
 
 typedef struct MatchingArtSuite {
   /* All art that matches any of the specs, in paint order, into a new memory handle that the
-   * caller disposes with MdMemoryDisposeHandle; *matches is null when nothing matched. */
+   * caller disposes with MdMemoryDisposeHandle; *matches is null when nothing matched.
+   * Paint order: bottom first, a container just before its members. Members of groups and
+   * compound paths have their containers' attributes too (the paths of a selected compound
+   * path are selected); envelope members are not searched. */
   Status(API_CALL* GetMatchingArt)(const MatchSpec* specs, int16_t count, ArtHandle*** matches,
                                    int32_t* numMatches);
 } MatchingArtSuite;
@@ -119,7 +128,10 @@ typedef struct ActionManagerSuite {
   /* An empty parameter block owned by the caller until DisposeActionParameters. */
   Status(API_CALL* NewActionParameters)(ActionParamsHandle* params);
   Status(API_CALL* SetActionInteger)(ActionParamsHandle params, int32_t key, int32_t value);
-  /* Plays a host action by name ("Expand": expands the most recent envelope). */
+  /* Plays a host action by name. "Expand" replaces the most recently made envelope by its
+   * art, warped, at the envelope's place; the art keeps its handles. 'fidt' in params sets
+   * the fidelity (0 to 100); params may be null. kStatusBadParameter when there is no
+   * envelope to expand. */
   Status(API_CALL* PlayActionEvent)(const char* name, int32_t dialogMode,
                                     ActionParamsHandle params);
   Status(API_CALL* DisposeActionParameters)(ActionParamsHandle params);

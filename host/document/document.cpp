@@ -1,12 +1,186 @@
 #include "host/document/document.h"
 
+#include <algorithm>
+
 namespace host {
+
+Document::Document() : views_(1) {
+  swatches_ = DefaultSwatches();
+  for (Swatch& swatch : swatches_) swatch.id = nextId_++;
+  artStyles_ = DefaultArtStyles();
+  for (NamedArtStyle& style : artStyles_) style.id = nextId_++;
+  layers_.push_back(std::make_unique<Layer>(nextId_++, "Layer 1"));
+  currentLayer_ = layers_.back().get();
+}
+
+Document::~Document() = default;
 
 // The first view follows the page: centred on it at zoom 1.
 void Document::SetPageSize(float width, float height) {
   pageWidth_ = width;
   pageHeight_ = height;
   views_.front().centre = {width / 2, height / 2};
+}
+
+Art* Document::FindArt(ArtHandle handle) const {
+  const auto it = art_.find(ToId(handle));
+  return it != art_.end() && InDocument(*it->second) ? it->second.get() : nullptr;
+}
+
+namespace {
+
+// The element of a small list whose id is the handle's, or null.
+template <typename List, typename Handle>
+auto FindById(const List& list, Handle handle) -> decltype(&*list.begin()) {
+  if (!handle) return nullptr;
+  const auto it = std::find_if(list.begin(), list.end(), [&](const auto& item) {
+    if constexpr (requires { item->Id(); })
+      return item->Id() == ToId(handle);
+    else
+      return item.id == ToId(handle);
+  });
+  return it == list.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+Layer* Document::FindLayer(LayerHandle handle) const {
+  const auto* found = FindById(layers_, handle);
+  return found ? found->get() : nullptr;
+}
+
+const Symbol* Document::FindSymbol(SymbolHandle handle) const {
+  const auto* found = FindById(symbols_, handle);
+  return found ? found->get() : nullptr;
+}
+
+const Swatch* Document::FindSwatch(SwatchHandle handle) const {
+  return FindById(swatches_, handle);
+}
+
+const NamedArtStyle* Document::FindArtStyle(ArtStyleHandle handle) const {
+  return FindById(artStyles_, handle);
+}
+
+Art& Document::CreateArt(std::int16_t type) {
+  const std::uint64_t id = nextId_++;
+  auto art = std::make_unique<Art>(id, type, DefaultPathStyle(colorModel_));
+  Art& made = *art;
+  art_.emplace(id, std::move(art));
+  return made;
+}
+
+Art& Document::CloneTree(const Art& source) {
+  Art& copy = CreateArt(source.type_);
+  try {
+    copy.attributes_ = source.attributes_;
+    copy.opacity_ = source.opacity_;
+    copy.artStyle_ = source.artStyle_;
+    copy.style_ = source.style_;
+    copy.segments_ = source.segments_;
+    copy.closed_ = source.closed_;
+    if (source.envelope_) {
+      copy.envelope_ = *source.envelope_;
+      copy.envelope_->shape = nullptr;
+      if (source.envelope_->shape) copy.envelope_->shape = &CloneTree(*source.envelope_->shape);
+    }
+    for (const Art* member = source.children_.Bottom(); member; member = member->above_)
+      copy.children_.InsertAbove(CloneTree(*member), copy.children_.Top());
+  } catch (...) {
+    DestroyTree(copy);
+    throw;
+  }
+  return copy;
+}
+
+void Document::DestroyTree(Art& art) {
+  if (art.home_) art.home_->Remove(art);
+  while (Art* member = art.children_.Top()) DestroyTree(*member);
+  if (art.envelope_ && art.envelope_->shape) DestroyTree(*art.envelope_->shape);
+  art_.erase(art.id_);
+}
+
+void Document::Relink(Art& art, std::optional<Place> to) {
+  std::optional<Place> from;
+  if (art.home_) from = Place{art.home_, art.below_};
+  journal_.Record([&art, from] {
+    if (art.home_) art.home_->Remove(art);
+    if (from) from->list->InsertAbove(art, from->below);
+  });
+  if (art.home_) art.home_->Remove(art);
+  if (to) to->list->InsertAbove(art, to->below);
+}
+
+void Document::Adopt(Art& fresh, const Place& place) {
+  try {
+    journal_.Record([this, &fresh] { DestroyTree(fresh); });
+  } catch (...) {
+    DestroyTree(fresh);
+    throw;
+  }
+  Relink(fresh, place);
+}
+
+void Document::WriteSegments(Art& path, std::size_t index, std::span<const PathSegment> segments) {
+  std::vector<PathSegment>& s = path.segments_;
+  const std::size_t oldSize = s.size();
+  const std::size_t end = index + segments.size();
+  std::vector<PathSegment> overwritten(s.begin() + index, s.begin() + std::min(oldSize, end));
+  journal_.Record([&s, index, oldSize, overwritten = std::move(overwritten)] {
+    s.resize(oldSize);
+    std::copy(overwritten.begin(), overwritten.end(), s.begin() + index);
+  });
+  if (end > oldSize) s.resize(end);
+  std::copy(segments.begin(), segments.end(), s.begin() + index);
+}
+
+void Document::TruncateSegments(Art& path, std::size_t count) {
+  std::vector<PathSegment>& s = path.segments_;
+  std::vector<PathSegment> tail(s.begin() + count, s.end());
+  journal_.Record([&s, count, tail = std::move(tail)] {
+    s.resize(count);
+    s.insert(s.end(), tail.begin(), tail.end());
+  });
+  s.resize(count);
+}
+
+void Document::Hoist(Art& container) {
+  ArtList* list = container.home_;
+  Art* below = container.below_;
+  while (Art* member = container.children_.Bottom()) {
+    Relink(*member, Place{list, below});
+    below = member;
+  }
+  Relink(container, std::nullopt);
+}
+
+void Document::RemoveLayer(const Layer* layer) {
+  const auto it =
+      std::find_if(layers_.begin(), layers_.end(), [&](const auto& l) { return l.get() == layer; });
+  if (it != layers_.end()) layers_.erase(it);
+}
+
+void Document::RemoveSymbol(const Symbol* symbol) {
+  const auto it = std::find_if(symbols_.begin(), symbols_.end(),
+                               [&](const auto& s) { return s.get() == symbol; });
+  if (it == symbols_.end()) return;
+  while (Art* art = (*it)->definition_.Top()) DestroyTree(*art);
+  symbols_.erase(it);
+}
+
+ActionParamsHandle Document::NewActionParameters() {
+  const std::uint64_t id = nextId_++;
+  actionParameters_.emplace(id, ActionParameters{});
+  return ToHandle<ActionParamsHandle>(id);
+}
+
+ActionParameters* Document::FindActionParameters(ActionParamsHandle handle) {
+  const auto it = actionParameters_.find(ToId(handle));
+  return it == actionParameters_.end() ? nullptr : &it->second;
+}
+
+bool Document::DisposeActionParameters(ActionParamsHandle handle) {
+  return actionParameters_.erase(ToId(handle)) != 0;
 }
 
 }  // namespace host

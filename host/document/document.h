@@ -4,8 +4,12 @@
 // Every change goes through a member function here. Each checks all its arguments first and,
 // when one is bad, answers kStatusBadParameter (or the status its comment names) leaving the
 // document as it was; otherwise it makes the change and journals how to take it back, in
-// entries whose size follows what changed, never the document's size. A change that fails
-// half-way (no memory) is rolled back before the exception leaves.
+// entries whose size follows what changed, never the document's size. Each step journals its
+// undo before it changes anything, and every undo tolerates a step that did not complete, so
+// a change that fails half-way (no memory) is rolled back whole before the exception leaves.
+//
+// Art passed to a member function must be art of this document found by FindArt (or made by
+// one of these functions and still in a layer).
 #pragma once
 
 #include <cstddef>
@@ -51,6 +55,7 @@ class Document {
   void SetColorModel(int model) { colorModel_ = model; }
 
   std::vector<DocumentView>& Views() { return views_; }
+  const std::vector<DocumentView>& Views() const { return views_; }
   Journal& UndoJournal() { return journal_; }
   int Redraws() const { return redraws_; }
   void Redraw() { ++redraws_; }
@@ -156,7 +161,8 @@ class Document {
   };
 
   std::optional<Place> Resolve(std::int16_t paintOrder, Art* prep, std::int16_t type);
-  Status Insert(Art& fresh, const Place& place);
+  void RemoveLayer(const Layer* layer);
+  void RemoveSymbol(const Symbol* symbol);
 
   // Objects, not journaled: new art has no home; DestroyTree frees art and all it holds.
   Art& CreateArt(std::int16_t type);
@@ -172,6 +178,7 @@ class Document {
   void Relink(Art& art, std::optional<Place> to);  // no place: out of the document
   void Adopt(Art& fresh, const Place& place);      // undo destroys fresh
   void WriteSegments(Art& path, std::size_t index, std::span<const PathSegment> segments);
+  void TruncateSegments(Art& path, std::size_t count);
   void Hoist(Art& container);  // members to the container's place, the container out
 
   float pageWidth_ = 612.0f, pageHeight_ = 792.0f;  // US Letter

@@ -1,0 +1,138 @@
+// Envelopes: wrapping art, giving it a warp, and expanding it into ordinary paths.
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "host/document/art_bounds.h"
+#include "host/document/document.h"
+#include "host/document/envelope_warp.h"
+#include "host/document/record_checks.h"
+
+namespace host {
+namespace {
+
+// art and its containers, the one at the top of a layer first.
+std::vector<const Art*> Lineage(const Art& art) {
+  std::vector<const Art*> line;
+  for (const Art* a = &art; a; a = a->Parent()) line.push_back(a);
+  std::reverse(line.begin(), line.end());
+  return line;
+}
+
+std::size_t LayerIndex(const Document& doc, const Layer* layer) {
+  const auto& layers = doc.Layers();
+  return static_cast<std::size_t>(
+      std::find_if(layers.begin(), layers.end(), [&](const auto& l) { return l.get() == layer; }) -
+      layers.begin());
+}
+
+// True when a is painted before b; neither may lie within the other.
+bool PaintedBefore(const Document& doc, const Art& a, const Art& b) {
+  const std::vector<const Art*> la = Lineage(a), lb = Lineage(b);
+  std::size_t i = 0;
+  while (la[i] == lb[i]) ++i;
+  const Art* x = la[i];
+  const Art* y = lb[i];
+  if (x->Home() != y->Home())  // tops of different layers
+    return LayerIndex(doc, x->Home()->OwnerLayer()) < LayerIndex(doc, y->Home()->OwnerLayer());
+  for (const Art* s = x->Above(); s; s = s->Above())
+    if (s == y) return true;
+  return false;
+}
+
+bool Overlap(const Art& a, const Art& b) { return IsWithin(a, b) || IsWithin(b, a); }
+
+// What Expand will do: every path's new segments, and the envelopes nested inside, innermost
+// first, which give way to their members as well.
+struct ExpandPlan {
+  std::vector<std::pair<Art*, std::vector<PathSegment>>> paths;
+  std::vector<Art*> nested;
+  bool tooLong = false;
+};
+
+// warps: the envelopes art lies in, innermost first.
+void Plan(Art& art, WarpChain& warps, ExpandPlan& plan) {
+  if (art.Type() == kArtPath) {
+    geometry::MappedPath mapped = MapThrough(warps, art.Segments(), art.Closed());
+    plan.tooLong = plan.tooLong || mapped.segments.size() > Document::kMaxSegments;
+    plan.paths.emplace_back(&art, std::move(mapped.segments));
+    return;
+  }
+  const bool warped = art.Envelope().has_value();
+  if (warped) warps.insert(warps.begin(), WarpOf(*art.Envelope()));
+  for (Art* member = art.Children().Bottom(); member; member = member->Above())
+    Plan(*member, warps, plan);
+  if (warped) {
+    warps.erase(warps.begin());
+    plan.nested.push_back(&art);
+  }
+}
+
+}  // namespace
+
+Status Document::MakeEnvelope(std::span<Art* const> art, Art& shape, const EnvelopeOptions& options,
+                              Art** envelope) {
+  if (art.empty() || !IsValidOptions(options) ||
+      (shape.type_ != kArtPath && shape.type_ != kArtCompoundPath))
+    return kStatusBadParameter;
+  for (std::size_t i = 0; i < art.size(); ++i) {
+    const Art* a = art[i];
+    if (!a || Overlap(*a, shape)) return kStatusBadParameter;
+    if (const Art* parent = a->Parent(); parent && parent->type_ == kArtCompoundPath)
+      return kStatusBadParameter;
+    for (std::size_t j = 0; j < i; ++j)
+      if (Overlap(*a, *art[j])) return kStatusBadParameter;  // duplicates too
+  }
+  const std::optional<RealRect> box = ArtBounds(shape);
+  if (!box) return kStatusBadParameter;
+
+  std::vector<Art*> members(art.begin(), art.end());
+  std::sort(members.begin(), members.end(),
+            [&](const Art* a, const Art* b) { return PaintedBefore(*this, *a, *b); });
+  Art& topmost = *members.back();
+  return Atomically([&] {
+    Art& made = CreateArt(kArtEnvelope);
+    made.envelope_ = EnvelopeData{nullptr, *box, {}, options};
+    Adopt(made, Place{topmost.home_, &topmost});
+    Relink(shape, std::nullopt);
+    // Journaled apart from the envelope's making, so that undoing it hands the shape back
+    // before the envelope is destroyed.
+    Assign(made.envelope_->shape, &shape);
+    for (Art* member : members) Relink(*member, Place{&made.children_, made.children_.Top()});
+    Assign(lastEnvelope_, &made);
+    if (envelope) *envelope = &made;
+    return kStatusOk;
+  });
+}
+
+Status Document::SetEnvelopeWarp(Art& envelope, const geometry::WarpParams& warp) {
+  if (!envelope.envelope_) return kStatusBadParameter;
+  for (float value : {warp.bend, warp.horizontal, warp.vertical})
+    if (!(value >= -1.0f && value <= 1.0f)) return kStatusBadParameter;  // NaN too
+  return Atomically([&] {
+    Assign(envelope.envelope_->warp, warp);
+    return kStatusOk;
+  });
+}
+
+Status Document::ExpandLastEnvelope(std::optional<int> fidelity) {
+  Art* envelope = lastEnvelope_;
+  if (!envelope || !InDocument(*envelope) || (fidelity && (*fidelity < 0 || *fidelity > 100)))
+    return kStatusBadParameter;
+  WarpChain warps{WarpOf(*envelope->envelope_)};
+  if (fidelity) warps.front().fidelity = *fidelity;
+  ExpandPlan plan;
+  for (Art* member = envelope->children_.Bottom(); member; member = member->above_)
+    Plan(*member, warps, plan);
+  if (plan.tooLong) return kStatusTooManyPoints;
+
+  return Atomically([&] {
+    for (auto& [path, segments] : plan.paths) Assign(path->segments_, std::move(segments));
+    for (Art* inner : plan.nested) Hoist(*inner);
+    Hoist(*envelope);
+    Assign(lastEnvelope_, nullptr);
+    return kStatusOk;
+  });
+}
+
+}  // namespace host
