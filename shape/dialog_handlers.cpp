@@ -4,6 +4,7 @@
 #include "shape/dialog_record.h"
 #include "shape/dialog_values.h"
 #include "shape/shape_engine.h"
+#include "shell/dialog_window.h"
 #include "shell/suite_slots.h"
 
 namespace shape {
@@ -52,14 +53,7 @@ void API_CALL OnOk(ItemRef item, NotifierRef notifier) noexcept {
   if (!at.params) return;
   ShapeParams& params = *at.params;
   shell::admItemSuite()->DefaultNotify(item, notifier);
-  // Only a rectangle the toolkit gave is remembered.
-  IntRect bounds = {0, 0, 0, 0};
-  if (shell::admDialogSuite()->GetBoundsRect(at.dialog, &bounds) != kStatusOk) return;
-  params.savedBoundsLeft = bounds.left;
-  params.savedBoundsTop = bounds.top;
-  params.savedBoundsRight = bounds.right;
-  params.savedBoundsBottom = bounds.bottom;
-  params.boundsSaved = 1;
+  shell::SaveWindow(at.dialog, params);
 }
 
 }  // namespace shape

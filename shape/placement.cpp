@@ -53,10 +53,8 @@ RealPoint PlaceCentre(const ShapeParams& p, float w, float h) {
   switch (p.placementMode) {
     case 1:
       return {w * 0.5f, h * 0.5f};
-    case 2: {
-      const float x = Rnd() * w;
-      return {x, Rnd() * h};
-    }
+    case 2:
+      return RandomPagePoint(w, h);
     case 3:
       return {0.0f, 0.0f};
     case 4:

@@ -2,6 +2,7 @@
 // the algorithms give.
 #pragma once
 
+#include "api/records.h"
 #include "shell/suite_slots.h"
 
 namespace shape {
@@ -13,5 +14,11 @@ inline float DrawSign() { return Rnd() > 0.5f ? -1.0f : 1.0f; }
 
 // A sign drawn as "-1 when 10 x r > 5, else +1".
 inline float DrawSignTimesTen() { return 10.0f * Rnd() > 5.0f ? -1.0f : 1.0f; }
+
+// A point anywhere on a w x h page: x drawn first.
+inline RealPoint RandomPagePoint(float w, float h) {
+  const float x = Rnd() * w;
+  return {x, Rnd() * h};
+}
 
 }  // namespace shape

@@ -5,6 +5,7 @@
 #include "shape/dialog_pages.h"
 #include "shape/dialog_setup.h"
 #include "shape/shape_params.h"
+#include "shell/dialog_window.h"
 #include "shell/suite_slots.h"
 
 namespace shape {
@@ -20,13 +21,7 @@ constexpr std::int32_t kDialogHeight = 355;
 Status API_CALL SetUpShapeDialog(DialogRef dialog) noexcept {
   auto* params = static_cast<ShapeParams*>(shell::admDialogSuite()->GetUserData(dialog));
   if (!params) return kStatusOk;
-  // The saved rectangle gives the position; the size that follows is always the same.
-  if (params->boundsSaved) {
-    const IntRect saved = {params->savedBoundsLeft, params->savedBoundsTop,
-                           params->savedBoundsRight, params->savedBoundsBottom};
-    shell::admDialogSuite()->SetBoundsRect(dialog, &saved);
-  }
-  shell::admDialogSuite()->Size(dialog, kDialogWidth, kDialogHeight);
+  shell::RestoreWindow(dialog, *params, kDialogWidth, kDialogHeight);
   CreateDialogItems(dialog, *params);
   FillPopups(dialog, *params);
   // Opens the last page; its first notification reads the dialog and draws the first preview.

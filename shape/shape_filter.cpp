@@ -2,7 +2,7 @@
 #include <array>
 #include <cstddef>
 
-#include "api/suite_names.h"
+#include "shape/current_view.h"
 #include "shape/shape_dialog.h"
 #include "shape/shape_engine.h"
 #include "shape/shape_params.h"
@@ -13,52 +13,21 @@
 namespace shape {
 namespace {
 
-using shell::gSlots;
+using shell::Suite;
 
 // Acquired in this order, released in the same order.
-const std::array<shell::SuiteEntry, 31> kSuites = {{
-    {kBlocksSuiteName, kBlocksSuiteVersion, &gSlots.blocks},
-    {kAccessSuiteName, kAccessSuiteVersion, &gSlots.access},
-    {kMdMemorySuiteName, kMdMemorySuiteVersion, &gSlots.memory},
-    {kRealMathSuiteName, kRealMathSuiteVersion, &gSlots.realMath},
-    {kArtSuiteName, kArtSuiteVersion, &gSlots.art},
-    {kUserSuiteName, kUserSuiteVersion, &gSlots.user},
-    {kDocumentSuiteName, kDocumentSuiteVersion, &gSlots.document},
-    {kDocumentViewSuiteName, kDocumentViewSuiteVersion, &gSlots.documentView},
-    {kUndoSuiteName, kUndoSuiteVersion, &gSlots.undo},
-    {kPathSuiteName, kPathSuiteVersion, &gSlots.path},
-    {kPathStyleSuiteName, kPathStyleSuiteVersion, &gSlots.pathStyle},
-    {kRandomSuiteName, kRandomSuiteVersion, &gSlots.random},
-    {kTagSuiteName, kTagSuiteVersion, &gSlots.tag},
-    {kTransformArtSuiteName, kTransformArtSuiteVersion, &gSlots.transformArt},
-    {kSwatchListSuiteName, kSwatchListSuiteVersion, &gSlots.swatchList},
-    {kBlendStyleSuiteName, kBlendStyleSuiteVersion, &gSlots.blendStyle},
-    {kArtStyleSuiteName, kArtStyleSuiteVersion, &gSlots.artStyle},
-    {kSymbolSuiteName, kSymbolSuiteVersion, &gSlots.symbol},
-    {kEnvelopeSuiteName, kEnvelopeSuiteVersion, &gSlots.envelope},
-    {kShapeConstructionSuiteName, kShapeConstructionSuiteVersion, &gSlots.shapeConstruction},
-    {kLayerSuiteName, kLayerSuiteVersion, &gSlots.layer},
-    {kMenuSuiteName, kMenuSuiteVersion, &gSlots.menu},
-    {kFilterSuiteName, kFilterSuiteVersion, &gSlots.filter},
-    {kAdmBasicSuiteName, kAdmBasicSuiteVersion, &gSlots.admBasic},
-    {kAdmDialogSuiteName, kAdmDialogSuiteVersion, &gSlots.admDialog},
-    {kAdmItemSuiteName, kAdmItemSuiteVersion, &gSlots.admItem},
-    {kAdmIconSuiteName, kAdmIconSuiteVersion, &gSlots.admIcon},
-    {kAdmNotifierSuiteName, kAdmNotifierSuiteVersion, &gSlots.admNotifier},
-    {kAdmListSuiteName, kAdmListSuiteVersion, &gSlots.admList},
-    {kAdmEntrySuiteName, kAdmEntrySuiteVersion, &gSlots.admEntry},
-    {kAdmTrackerSuiteName, kAdmTrackerSuiteVersion, &gSlots.admTracker},
-}};
+const auto kSuites = shell::SuiteTable({
+    Suite::blocks, Suite::access, Suite::memory, Suite::realMath, Suite::art, Suite::user,
+    Suite::document, Suite::documentView, Suite::undo, Suite::path, Suite::pathStyle,
+    Suite::random, Suite::tag, Suite::transformArt, Suite::swatchList, Suite::blendStyle,
+    Suite::artStyle, Suite::symbol, Suite::envelope, Suite::shapeConstruction, Suite::layer,
+    Suite::menu, Suite::filter, Suite::admBasic, Suite::admDialog, Suite::admItem, Suite::admIcon,
+    Suite::admNotifier, Suite::admList, Suite::admEntry, Suite::admTracker
+});
 
-// The centre of a new record comes from the first document view; the two queries are not
-// tested, so without a view the centre is taken from the page origin.
+// The centre of a new record comes from the first document view.
 void FillNewRecord(void* record) {
-  RealPoint centre = {0.0f, 0.0f};
-  if (const DocumentViewSuite* views = shell::documentViewSuite()) {
-    DocumentViewHandle view = nullptr;
-    views->GetNthDocumentView(0, &view);
-    views->GetDocumentViewCenter(view, &centre);
-  }
+  const RealPoint centre = CurrentViewCentre();
   FillShapeDefaults(*static_cast<ShapeParams*>(record), centre.h, centre.v);
 }
 

@@ -1,24 +1,12 @@
 #include "warp/warp_dialog_handlers.h"
 
+#include "shell/dialog_window.h"
 #include "shell/suite_slots.h"
 #include "warp/warp_dialog_items.h"
 #include "warp/warp_dialog_values.h"
 #include "warp/warp_engine.h"
 
 namespace warp {
-namespace {
-
-void SaveDialogBounds(DialogRef dialog, WarpParams& params) {
-  IntRect bounds{};
-  shell::admDialogSuite()->GetBoundsRect(dialog, &bounds);
-  params.savedBoundsLeft = bounds.left;
-  params.savedBoundsTop = bounds.top;
-  params.savedBoundsRight = bounds.right;
-  params.savedBoundsBottom = bounds.bottom;
-  params.boundsSaved = 1;
-}
-
-}  // namespace
 
 // The toolkit drops the status of a notification, so a failing preview pass ends here; the
 // engine has then given the list up and the next pass collects it again.
@@ -28,7 +16,7 @@ void API_CALL OnWarpValueChanged(ItemRef item, NotifierRef notifier) noexcept {
   if (!at.params) return;
   WarpParams& params = *at.params;
   params.runFromGo = 0;
-  SaveDialogBounds(at.dialog, params);
+  shell::SaveWindow(at.dialog, params);
   ReadWarpDialog(at.dialog, params);
   // Turning Preview off leaves the last preview in the document until Go or Cancel.
   params.previewActive = params.preview ? 1 : 0;
@@ -38,7 +26,7 @@ void API_CALL OnWarpValueChanged(ItemRef item, NotifierRef notifier) noexcept {
 void API_CALL OnWarpOk(ItemRef item, NotifierRef notifier) noexcept {
   shell::admItemSuite()->DefaultNotify(item, notifier);
   const WarpDialog at = WarpDialogOf(item);
-  if (at.params) SaveDialogBounds(at.dialog, *at.params);
+  if (at.params) shell::SaveWindow(at.dialog, *at.params);
 }
 
 void API_CALL OnWarpZoomChanged(ItemRef item, NotifierRef) noexcept {

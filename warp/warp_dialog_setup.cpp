@@ -1,5 +1,6 @@
 #include "warp/warp_dialog_setup.h"
 
+#include "shell/dialog_window.h"
 #include "shell/suite_slots.h"
 #include "warp/warp_dialog_items.h"
 #include "warp/warp_dialog_values.h"
@@ -64,12 +65,7 @@ void FillPopup(DialogRef dialog, std::int32_t id, const WarpParams& params) {
 Status API_CALL SetUpWarpDialog(DialogRef dialog) noexcept {
   const auto* params = static_cast<const WarpParams*>(shell::admDialogSuite()->GetUserData(dialog));
   if (!params) return kStatusOk;
-  if (params->boundsSaved) {
-    const IntRect saved = {params->savedBoundsLeft, params->savedBoundsTop,
-                           params->savedBoundsRight, params->savedBoundsBottom};
-    shell::admDialogSuite()->SetBoundsRect(dialog, &saved);
-  }
-  shell::admDialogSuite()->Size(dialog, kDialogWidth, kDialogHeight);
+  shell::RestoreWindow(dialog, *params, kDialogWidth, kDialogHeight);
 
   for (const ItemRow& row : WarpItemRows()) CreateWarpItem(dialog, row, *params);
   FillPopup(dialog, kStylePopup, *params);

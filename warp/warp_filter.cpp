@@ -2,7 +2,6 @@
 #include <array>
 #include <cstddef>
 
-#include "api/suite_names.h"
 #include "shell/filter_description.h"
 #include "shell/suite_slots.h"
 #include "warp/warp_dialog_setup.h"
@@ -14,36 +13,16 @@
 namespace warp {
 namespace {
 
-using shell::gSlots;
+using shell::Suite;
 
 // Acquired in this order, released in the same order.
-const std::array<shell::SuiteEntry, 25> kSuites = {{
-    {kBlocksSuiteName, kBlocksSuiteVersion, &gSlots.blocks},
-    {kAccessSuiteName, kAccessSuiteVersion, &gSlots.access},
-    {kMdMemorySuiteName, kMdMemorySuiteVersion, &gSlots.memory},
-    {kRealMathSuiteName, kRealMathSuiteVersion, &gSlots.realMath},
-    {kArtSuiteName, kArtSuiteVersion, &gSlots.art},
-    {kUserSuiteName, kUserSuiteVersion, &gSlots.user},
-    {kDocumentSuiteName, kDocumentSuiteVersion, &gSlots.document},
-    {kDocumentViewSuiteName, kDocumentViewSuiteVersion, &gSlots.documentView},
-    {kUndoSuiteName, kUndoSuiteVersion, &gSlots.undo},
-    {kMatchingArtSuiteName, kMatchingArtSuiteVersion, &gSlots.matchingArt},
-    {kPathSuiteName, kPathSuiteVersion, &gSlots.path},
-    {kRandomSuiteName, kRandomSuiteVersion, &gSlots.random},
-    {kEnvelopeSuiteName, kEnvelopeSuiteVersion, &gSlots.envelope},
-    {kShapeConstructionSuiteName, kShapeConstructionSuiteVersion, &gSlots.shapeConstruction},
-    {kActionManagerSuiteName, kActionManagerSuiteVersion, &gSlots.actionManager},
-    {kMenuSuiteName, kMenuSuiteVersion, &gSlots.menu},
-    {kFilterSuiteName, kFilterSuiteVersion, &gSlots.filter},
-    {kAdmBasicSuiteName, kAdmBasicSuiteVersion, &gSlots.admBasic},
-    {kAdmDialogSuiteName, kAdmDialogSuiteVersion, &gSlots.admDialog},
-    {kAdmItemSuiteName, kAdmItemSuiteVersion, &gSlots.admItem},
-    {kAdmIconSuiteName, kAdmIconSuiteVersion, &gSlots.admIcon},
-    {kAdmNotifierSuiteName, kAdmNotifierSuiteVersion, &gSlots.admNotifier},
-    {kAdmListSuiteName, kAdmListSuiteVersion, &gSlots.admList},
-    {kAdmEntrySuiteName, kAdmEntrySuiteVersion, &gSlots.admEntry},
-    {kAdmTrackerSuiteName, kAdmTrackerSuiteVersion, &gSlots.admTracker},
-}};
+const auto kSuites = shell::SuiteTable({
+    Suite::blocks, Suite::access, Suite::memory, Suite::realMath, Suite::art, Suite::user,
+    Suite::document, Suite::documentView, Suite::undo, Suite::matchingArt, Suite::path,
+    Suite::random, Suite::envelope, Suite::shapeConstruction, Suite::actionManager, Suite::menu,
+    Suite::filter, Suite::admBasic, Suite::admDialog, Suite::admItem, Suite::admIcon,
+    Suite::admNotifier, Suite::admList, Suite::admEntry, Suite::admTracker
+});
 
 // The block comes from the host uncleared; the list starts empty.
 void InitGlobals(void* block) {

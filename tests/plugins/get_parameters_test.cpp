@@ -136,7 +136,7 @@ TEST_P(GetParametersTest, GoSetsRunFromGoAndKeepsOrRedoesThePreview) {
   const std::size_t runFromGo = GetParam().recordSize == 388 ? 360 : 72;
   const std::size_t previewActive = GetParam().recordSize == 388 ? 364 : 76;
   // previewActive as the dialog left it -> undos that Go asks for.
-  for (const auto [active, undos] : {std::pair{1, 0}, std::pair{0, 1}}) {
+  for (const auto& [active, undos] : {std::pair{1, 0}, std::pair{0, 1}}) {
     host::RegisteredFilter& filter = StartUp();
     ASSERT_EQ(GetParameters(filter), kStatusOk);
     static_cast<unsigned char*>(*filter.parameters)[previewActive] = static_cast<unsigned char>(active);
