@@ -4,13 +4,10 @@
 
 namespace host {
 
-namespace {
-CallGate fallbackGate;
-CallGate* currentGate = &fallbackGate;
-}  // namespace
-
-CallGate& Gate() { return *currentGate; }
-void SetGate(CallGate* gate) { currentGate = gate ? gate : &fallbackGate; }
+CallGate& detail::FallbackGate() {
+  static CallGate gate;
+  return gate;
+}
 
 Status CallGate::EnterWatched(const char* op) {
   if (logging_) log_.emplace_back(op);

@@ -56,9 +56,15 @@ class CallGate {
   bool logging_ = false;
 };
 
-// The gate of the host session that currently serves plug-in calls.
-CallGate& Gate();
-void SetGate(CallGate* gate);
+// The gate of the host session that currently serves plug-in calls (a gate of its own when no
+// session is active).
+namespace detail {
+CallGate& FallbackGate();
+inline CallGate* currentGate = nullptr;
+}  // namespace detail
+
+inline CallGate& Gate() { return detail::currentGate ? *detail::currentGate : detail::FallbackGate(); }
+inline void SetGate(CallGate* gate) { detail::currentGate = gate; }
 
 // Runs body (returning Status) behind the gate and an exception barrier.
 template <typename Body>

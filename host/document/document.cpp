@@ -23,8 +23,16 @@ void Document::SetPageSize(float width, float height) {
 }
 
 Art* Document::FindArt(ArtHandle handle) const {
-  const auto it = art_.find(ToId(handle));
-  return it != art_.end() && InDocument(*it->second) ? it->second.get() : nullptr;
+  // Plug-ins work on one object for many calls in a row: the last lookup is remembered.
+  const std::uint64_t id = ToId(handle);
+  if (id == 0) return nullptr;
+  if (id != lastFoundId_) {
+    const auto it = art_.find(id);
+    if (it == art_.end()) return nullptr;
+    lastFoundId_ = id;
+    lastFound_ = it->second.get();
+  }
+  return InDocument(*lastFound_) ? lastFound_ : nullptr;
 }
 
 namespace {
@@ -97,6 +105,7 @@ void Document::DestroyTree(Art& art) {
   if (art.home_) art.home_->Remove(art);
   while (Art* member = art.children_.Top()) DestroyTree(*member);
   if (art.envelope_ && art.envelope_->shape) DestroyTree(*art.envelope_->shape);
+  if (art.id_ == lastFoundId_) lastFoundId_ = 0;  // 0 names no art
   art_.erase(art.id_);
 }
 
@@ -125,11 +134,16 @@ void Document::WriteSegments(Art& path, std::size_t index, std::span<const PathS
   std::vector<PathSegment>& s = path.segments_;
   const std::size_t oldSize = s.size();
   const std::size_t end = index + segments.size();
-  std::vector<PathSegment> overwritten(s.begin() + index, s.begin() + std::min(oldSize, end));
-  journal_.Record([&s, index, oldSize, overwritten = std::move(overwritten)] {
-    s.resize(oldSize);
-    std::copy(overwritten.begin(), overwritten.end(), s.begin() + index);
-  });
+  if (end <= oldSize && segments.size() == 1) {
+    // The common edit, one segment in place, keeps its old value in the closure itself.
+    journal_.Record([&s, index, old = s[index]] { s[index] = old; });
+  } else {
+    std::vector<PathSegment> overwritten(s.begin() + index, s.begin() + std::min(oldSize, end));
+    journal_.Record([&s, index, oldSize, overwritten = std::move(overwritten)] {
+      s.resize(oldSize);
+      std::copy(overwritten.begin(), overwritten.end(), s.begin() + index);
+    });
+  }
   if (end > oldSize) s.resize(end);
   std::copy(segments.begin(), segments.end(), s.begin() + index);
 }

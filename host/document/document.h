@@ -188,6 +188,8 @@ class Document {
 
   std::uint64_t nextId_ = 1;
   std::unordered_map<std::uint64_t, std::unique_ptr<Art>> art_;
+  mutable std::uint64_t lastFoundId_ = 0;  // 0: nothing remembered (ids start at 1)
+  mutable Art* lastFound_ = nullptr;
   std::vector<std::unique_ptr<Layer>> layers_;
   Layer* currentLayer_ = nullptr;
   std::vector<std::unique_ptr<Symbol>> symbols_;
