@@ -1,0 +1,85 @@
+#include "host/input/svg_reader.h"
+
+#include <fstream>
+
+#include <pugixml.hpp>
+
+#include "host/input/svg_importer.h"
+#include "host/input/svg_limits.h"
+#include "host/input/svg_structure.h"
+#include "host/input/svg_viewport.h"
+
+namespace host {
+
+namespace {
+
+const std::string kTooLarge =
+    "the file is larger than " + std::to_string(svg::kMaxFileBytes >> 20) + " MiB";
+
+std::string Position(const svg::LineIndex& lines, std::ptrdiff_t offset) {
+  if (lines.LineOf(offset) == 0) return "offset " + std::to_string(offset);
+  return "line " + std::to_string(lines.LineOf(offset)) + ", column " +
+         std::to_string(lines.ColumnOf(offset));
+}
+
+}  // namespace
+
+SvgImport ReadSvg(std::string_view text, Document& document) {
+  if (text.size() > svg::kMaxFileBytes) throw SvgError(kTooLarge);
+  pugi::xml_document xml;
+  const pugi::xml_parse_result parsed =
+      xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+  // Offsets count bytes of the text as given only when it needed no conversion.
+  const svg::LineIndex lines =
+      parsed.encoding == pugi::encoding_utf8 ? svg::LineIndex(text) : svg::LineIndex();
+  if (!parsed)
+    throw SvgError("malformed XML at " + Position(lines, parsed.offset) + ": " +
+                   parsed.description());
+  const pugi::xml_node root = xml.document_element();
+  if (std::string_view(root.name()) != "svg")
+    throw SvgError("not an SVG drawing: the outermost element is <" + std::string(root.name()) +
+                   ">, not <svg>");
+  const svg::IdIndex ids = svg::IndexElements(root, lines);
+
+  svg::WarningLog log;
+  const int rootLine = lines.LineOf(root.offset_debug());
+  svg::Viewport page{document.PageWidth(), document.PageHeight()};
+  const svg::ViewportSetup setup = svg::ReadViewport(root, std::nullopt, page);
+  for (const std::string& problem : setup.problems) log.Add(problem, rootLine);
+  if (setup.size) {
+    if (!(setup.size->width <= svg::kMaxCoordinate && setup.size->height <= svg::kMaxCoordinate))
+      throw SvgError("the page size is out of range");
+    page = *setup.size;
+  } else {
+    log.Add("<svg> gives no size; the page stays " + svg::PointsText(page.width) + " x " +
+                svg::PointsText(page.height) + " points",
+            rootLine);
+  }
+
+  // SVG's y runs down from the page's top; the document's runs up from its bottom.
+  const svg::Affine flip{1.0, 0.0, 0.0, -1.0, 0.0, page.height};
+  SvgImport import;
+  document.Atomically([&] {
+    svg::Importer(document, ids, lines, log, import).Run(root, flip * setup.toOuter, setup.content);
+    return kStatusOk;
+  });
+  document.SetPageSize(static_cast<float>(page.width), static_cast<float>(page.height));
+  import.warnings = log.Take();
+  return import;
+}
+
+SvgImport ReadSvgFile(const std::filesystem::path& path, Document& document) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw SvgError("cannot open '" + path.string() + "'");
+  // Read in pieces, so that an endless or enormous stream stops at the limit.
+  std::string text;
+  char piece[1 << 16];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    text.append(piece, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > svg::kMaxFileBytes) throw SvgError(kTooLarge);
+  }
+  if (in.bad()) throw SvgError("cannot read '" + path.string() + "'");
+  return ReadSvg(text, document);
+}
+
+}  // namespace host

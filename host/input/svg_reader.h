@@ -1,0 +1,43 @@
+// Reading an SVG drawing into the document: the page size, and art added to the current layer.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/document/document.h"
+#include "host/input/svg_diagnostics.h"
+
+namespace host {
+
+struct SvgImport {
+  // What was skipped or approximated, in the order it first happened.
+  std::vector<SvgWarning> warnings;
+  // The art made from each element with an id (a group for a <g>, a compound path for a path
+  // of several subpaths); the first element wins where an id is used twice.
+  std::map<std::string, ArtHandle, std::less<>> ids;
+  // The art made at the top of the current layer, bottom first.
+  std::vector<ArtHandle> art;
+};
+
+// Sets the page from the outermost <svg> (width and height in px, pt, pc, in, mm or cm, one
+// px being one point; a viewBox maps the drawing onto the page) and adds, in document order,
+// paths, rects, circles, ellipses, lines, polylines and polygons as paths (several subpaths
+// make a compound path) and groups as groups, each mapped by its transforms and by the flip
+// from SVG's y-down to the document's y-up, painted by its fill and stroke. The outermost
+// <svg> and layers hand their art to the current layer. What the document cannot hold is
+// skipped with a warning.
+//
+// Throws SvgError, leaving the document as it was, for a file that is not well-formed SVG or
+// that asks too much: larger than kMaxFileBytes, more than kMaxElements elements, nested more
+// than kMaxDepth levels, more than kMaxSegments anchors, numbers beyond kMaxNumber, or
+// coordinates beyond kMaxCoordinate on the page.
+SvgImport ReadSvg(std::string_view text, Document& document);
+
+// ReadSvg of a file, which is refused before it is read whole when it is too large.
+SvgImport ReadSvgFile(const std::filesystem::path& path, Document& document);
+
+}  // namespace host

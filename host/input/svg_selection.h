@@ -1,0 +1,18 @@
+// Selecting what an SVG import made, as the command line does before running a filter.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/document/document.h"
+#include "host/input/svg_reader.h"
+
+namespace host {
+
+// Selects all the art of the import when ids is empty, else the art of each id (a group with
+// all it holds). Answers the ids that name no art of the import, selecting nothing for them.
+std::vector<std::string> SelectImported(Document& document, const SvgImport& import,
+                                        std::span<const std::string> ids);
+
+}  // namespace host
