@@ -7,6 +7,8 @@
 
 #include "app/document_file.h"
 #include "host/filter_command.h"
+#include "host/input/svg_reader.h"
+#include "host/input/svg_selection.h"
 #include "host/plugin_library.h"
 #include "host/random_source.h"
 #include "host/session.h"
@@ -44,6 +46,24 @@ std::unique_ptr<host::PluginLibrary> LoadAndStart(host::Session& session,
   return plugin;
 }
 
+// Reads the drawing into the document and selects the art named by ids (all without ids).
+// Warnings go to standard error; false (after a message) when it cannot be used.
+bool OpenDrawing(host::Document& document, const std::string& path,
+                 const std::vector<std::string>& ids) {
+  try {
+    const host::SvgImport import = host::ReadSvgFile(path, document);
+    for (const host::SvgWarning& warning : import.warnings)
+      std::cerr << "warning: " << path << ": " << host::ToString(warning) << "\n";
+    const std::vector<std::string> unknown = host::SelectImported(document, import, ids);
+    for (const std::string& id : unknown)
+      std::cerr << "error: " << path << " has no element with id '" << id << "'\n";
+    return unknown.empty();
+  } catch (const host::SvgError& e) {
+    std::cerr << "error: " << path << ": " << e.what() << "\n";
+    return false;
+  }
+}
+
 }  // namespace
 
 int ShowAbout(const FilterInfo& filter, const std::string& pluginDir) {
@@ -72,6 +92,8 @@ int RunFilter(const RunOptions& options) {
   if (!options.seed) std::cerr << "seed: " << seed << " (repeat this run with --seed " << seed << ")\n";
   try {
     host::Session session(seed);
+    if (!options.input.empty() && !OpenDrawing(session.Doc(), options.input, options.select))
+      return 2;
     auto plugin = LoadAndStart(session, info, options.pluginDir);
     if (ReportWhatTheUserSaw(session.Toolkit(), 0)) return 1;
     host::RegisteredFilter* filter = session.Filters().FindByName(info.filterName);

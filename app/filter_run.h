@@ -16,6 +16,8 @@ struct RunOptions {
   const FilterInfo* filter = nullptr;
   std::string pluginDir;
   std::optional<std::uint64_t> seed;
+  std::string input;              // an SVG drawing to open first; empty: a new document
+  std::vector<std::string> select;  // ids of the input's elements to select; empty: all
   std::string recordPath;         // the stored record: read when it exists, then written back
   std::vector<Intent> intents;    // played in the dialog in this order
   bool noDialog = false;          // Go alone; FIELD=VALUE intents then write the record

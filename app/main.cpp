@@ -24,6 +24,10 @@ Examples:
   filterhost contoura --preset Star --press Tumble --set shapeCount=12 --preview off -o star.svg
       In the dialog: choose the preset "Star", press Tumble, type 12 shapes (the dialog turns
       to the page that shows the field), switch Preview off, then OK and Go; write the SVG.
+  filterhost morfle samples/drawing.svg --preset MultiArc --seed 3 -o warped.svg
+      Warp every object of the sample drawing with the "MultiArc" preset.
+  filterhost morfle samples/drawing.svg --select word --set warpStyle=8 --set bend=40 -o flag.svg
+      Warp only the element with id "word", with the "Flag" style at bend 40.
   filterhost contoura --record shape.json --cancel
       Open the dialog and cancel it: the record stays as it was.
   filterhost contoura --dump-dialog --page Settings --dump-dialog --cancel
@@ -66,6 +70,8 @@ std::vector<app::Intent> IntentsInOrder(const CLI::App& command) {
 }
 
 void AddRunOptions(CLI::App& command, app::RunOptions& options) {
+  command.add_option("--select", options.select,
+                     "Select the input's element with this id (repeatable); default: all art");
   for (const IntentOption& known : kIntentOptions)
     command.add_option(known.name)
         ->description(known.help)
@@ -110,11 +116,16 @@ int main(int argc, char** argv) {
   app::RunOptions contoura;
   contoura.filter = &app::Contoura();
   CLI::App* contouraCommand = cli.add_subcommand("contoura", "Run the shape filter");
+  contouraCommand->add_option("input", contoura.input, "A drawing to open first (SVG)")
+      ->check(CLI::ExistingFile);
   AddRunOptions(*contouraCommand, contoura);
 
   app::RunOptions morfle;
   morfle.filter = &app::Morfle();
-  CLI::App* morfleCommand = cli.add_subcommand("morfle", "Run the warp filter");
+  CLI::App* morfleCommand = cli.add_subcommand("morfle", "Run the warp filter on a drawing");
+  morfleCommand->add_option("input", morfle.input, "The drawing to warp (SVG)")
+      ->required()
+      ->check(CLI::ExistingFile);
   AddRunOptions(*morfleCommand, morfle);
 
   std::string galleryOutput;
