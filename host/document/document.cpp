@@ -1,6 +1,7 @@
 #include "host/document/document.h"
 
 #include <algorithm>
+#include <new>
 
 namespace host {
 
@@ -71,6 +72,9 @@ const NamedArtStyle* Document::FindArtStyle(ArtStyleHandle handle) const {
 }
 
 Art& Document::CreateArt(std::int16_t type) {
+  // A document holds at most artLimit_ objects, so that a corrupt record asking for billions
+  // of shapes ends its run with "not enough memory" instead of exhausting the machine.
+  if (art_.size() >= artLimit_) throw std::bad_alloc();
   const std::uint64_t id = nextId_++;
   auto art = std::make_unique<Art>(id, type, DefaultPathStyle(colorModel_));
   Art& made = *art;

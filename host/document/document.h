@@ -46,6 +46,10 @@ class Document {
   Document& operator=(const Document&) = delete;
 
   static constexpr int kMaxSegments = 32767;
+  // Art objects a document may hold (made and not yet undone, including art outside the
+  // layers such as consumed construction shapes); creating more fails as out of memory.
+  static constexpr std::size_t kDefaultArtLimit = 2'000'000;
+  void SetArtLimit(std::size_t limit) { artLimit_ = limit; }
 
   // Set-up (not journaled: it describes the document, it is not an edit of it).
   float PageWidth() const { return pageWidth_; }
@@ -188,6 +192,7 @@ class Document {
 
   std::uint64_t nextId_ = 1;
   std::unordered_map<std::uint64_t, std::unique_ptr<Art>> art_;
+  std::size_t artLimit_ = kDefaultArtLimit;
   mutable std::uint64_t lastFoundId_ = 0;  // 0: nothing remembered (ids start at 1)
   mutable Art* lastFound_ = nullptr;
   std::vector<std::unique_ptr<Layer>> layers_;

@@ -44,6 +44,13 @@ TEST_P(DispatchTest, ResultsOfEveryRow) {
                               : plugin->Send(row.caller, row.selector);
     session.Gate().SetLogging(false);
     EXPECT_EQ(result, row.result) << row.caller << " / " << row.selector;
+    if (row.result == kStatusBadSelection) {
+      ASSERT_FALSE(session.Toolkit().Runs().empty());
+      const auto& shown = session.Toolkit().Runs().back();
+      EXPECT_EQ(shown.name, "Error Dialog");
+      EXPECT_EQ(ItemText(shown, 2), "The selection is not valid for this filter.");
+      EXPECT_EQ(ItemText(shown, 3), "!sel");
+    }
     // Every row but "SP Access" brackets the suites, and releases all it acquired.
     EXPECT_GT(session.Gate().CountOf("AcquireSuite"), 20) << row.caller << " / " << row.selector;
     EXPECT_EQ(session.Suites().HeldTotal(), 0);

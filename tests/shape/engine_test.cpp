@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine_fixture.h"
 
@@ -366,6 +367,29 @@ TEST_F(EngineTest, UntestedCallsDoNotEndTheRun) {
     Go();
     EXPECT_EQ(TopArt().size(), before + 4) << op;
   }
+}
+
+// A record from storage can ask for anything; the host's limit on art ends such a run.
+TEST_F(EngineTest, AbsurdCountsEndTheRunAtTheHostsLimitInsteadOfHanging) {
+  for (const auto& [shapes, copies] : {std::pair{2147483647, 0}, std::pair{1, 2147483647}}) {
+    const std::size_t before = TopArt().size();
+    session.Doc().SetArtLimit(before + 1000);
+    params.shapeCount = shapes;
+    params.sketchRepeats = copies;
+    params.sketchShift = 0.0f;
+    Go();
+    EXPECT_EQ(TopArt().size(), before + 1000) << shapes << " shapes, " << copies << " copies";
+  }
+}
+
+TEST_F(EngineTest, NonFiniteValuesEndTheRunWithoutChangingWhatWasMade) {
+  params.shapeCount = 3;
+  params.outerRadius = std::numeric_limits<float>::infinity();
+  Go();
+  // The first path is made, its segments are refused, the run ends there.
+  const auto art = TopArt();
+  ASSERT_EQ(art.size(), 1u);
+  EXPECT_TRUE(art[0]->Segments().empty());
 }
 
 }  // namespace
