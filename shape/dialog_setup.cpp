@@ -10,6 +10,7 @@
 #include "shape/presets.h"
 #include "shape/tracking_buttons.h"
 #include "shape/variation_buttons.h"
+#include "shell/item_values.h"
 #include "shell/suite_slots.h"
 
 namespace shape {
@@ -129,7 +130,7 @@ void FillPopups(DialogRef dialog, const ShapeParams& params) {
       shell::admEntrySuite()->SetText(entry, popup.entries[i]);
       shell::admEntrySuite()->SetID(entry, id);
     }
-    SelectEntryAt(list, params.*FindItemRow(popup.id)->whole);
+    shell::SelectEntryAt(list, params.*FindItemRow(popup.id)->whole);
   }
 }
 

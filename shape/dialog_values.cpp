@@ -4,6 +4,7 @@
 #include <span>
 
 #include "shape/dialog_record.h"
+#include "shell/item_values.h"
 #include "shell/suite_slots.h"
 
 namespace shape {
@@ -68,54 +69,34 @@ constexpr CentreUse kCentreUseByPlacement[] = {
 
 }  // namespace
 
-void ReadItemValue(ItemRef item, const ItemRow& row, ShapeParams& params) {
-  const AdmItemSuite& items = *shell::admItemSuite();
-  switch (row.kind) {
+namespace {
+
+shell::ItemValue ValueOf(ItemKind kind) {
+  switch (kind) {
     case ItemKind::kRealSpin:
-      params.*row.real = items.GetFloatValue(item);
-      break;
+      return shell::ItemValue::Real;
     case ItemKind::kWholeSpin:
-      params.*row.whole = items.GetIntegerValue(item);
-      break;
+      return shell::ItemValue::Integer;
     case ItemKind::kCheck:
-      params.*row.whole = items.GetBooleanValue(item);
-      break;
+      return shell::ItemValue::Boolean;
     case ItemKind::kPopup:
-      if (const EntryRef chosen = shell::admListSuite()->GetActiveEntry(items.GetList(item)))
-        params.*row.whole = shell::admEntrySuite()->GetID(chosen);
-      break;
-    case ItemKind::kLabel:
-    case ItemKind::kButton:
-    case ItemKind::kPicture:
-      break;
+      return shell::ItemValue::PopupEntry;
+    default:
+      return shell::ItemValue::None;
   }
 }
 
-void SelectEntryAt(ListRef list, std::int32_t index) {
-  if (const EntryRef entry = shell::admListSuite()->IndexEntry(list, index))
-    shell::admEntrySuite()->Select(entry, 1);
+}  // namespace
+
+void ReadItemValue(ItemRef item, const ItemRow& row, ShapeParams& params) {
+  shell::ReadItemValue(item, ValueOf(row.kind),
+                       {row.real ? &(params.*row.real) : nullptr,
+                        row.whole ? &(params.*row.whole) : nullptr});
 }
 
 void WriteItemValue(ItemRef item, const ItemRow& row, const ShapeParams& params) {
-  const AdmItemSuite& items = *shell::admItemSuite();
-  switch (row.kind) {
-    case ItemKind::kRealSpin:
-      items.SetFloatValue(item, params.*row.real);
-      break;
-    case ItemKind::kWholeSpin:
-      items.SetIntegerValue(item, params.*row.whole);
-      break;
-    case ItemKind::kCheck:
-      items.SetBooleanValue(item, params.*row.whole != 0);
-      break;
-    case ItemKind::kPopup:
-      SelectEntryAt(items.GetList(item), params.*row.whole);
-      break;
-    case ItemKind::kLabel:
-    case ItemKind::kButton:
-    case ItemKind::kPicture:
-      break;
-  }
+  shell::WriteItemValue(item, ValueOf(row.kind), row.real ? params.*row.real : 0.0f,
+                        row.whole ? params.*row.whole : 0);
 }
 
 void ReadDialog(DialogRef dialog, ShapeParams& params) { ReadRows(dialog, params, IsReadBack); }

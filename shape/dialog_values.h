@@ -15,10 +15,6 @@ namespace shape {
 void ReadItemValue(ItemRef item, const ItemRow& row, ShapeParams& params);
 void WriteItemValue(ItemRef item, const ItemRow& row, const ShapeParams& params);
 
-// Chooses a popup's entry by a field's value: entry IDs equal their positions, so that is the
-// entry at the position the field holds. Nothing happens when there is no such entry.
-void SelectEntryAt(ListRef list, std::int32_t index);
-
 // Items are read and written in the order of the item table.
 
 // Every value item into its field, whichever page shows it; not the Preview check box.

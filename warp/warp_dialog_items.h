@@ -7,6 +7,7 @@
 #include <span>
 
 #include "api/dialog_suites.h"
+#include "shell/item_values.h"
 #include "warp/warp_params.h"
 
 namespace warp {
@@ -55,7 +56,7 @@ enum WarpItemId : std::int32_t {
 
 // How an item shows its record field. A popup list selects the entry at the field's index
 // and gives back the ID of its active entry.
-enum class ValueKind : std::uint8_t { None, Boolean, Integer, Real, PopupEntry };
+using ValueKind = shell::ItemValue;
 
 struct FieldBinding {
   ValueKind kind = ValueKind::None;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/item_values.h"
 #include "shell/suite_slots.h"
 
 namespace warp {
@@ -15,34 +16,10 @@ const PageRow& PageFor(std::int32_t currentPage) {
   return it == pages.end() ? pages.front() : *it;
 }
 
-void SelectEntryAt(ItemRef popup, std::int32_t index) {
-  const ListRef list = shell::admItemSuite()->GetList(popup);
-  // A record index outside the list leaves the popup without a selection.
-  if (const EntryRef entry = shell::admListSuite()->IndexEntry(list, index))
-    shell::admEntrySuite()->Select(entry, 1);
-}
-
 void ReadItemValue(ItemRef item, const FieldBinding& value, WarpParams& params) {
-  const AdmItemSuite& items = *shell::admItemSuite();
-  switch (value.kind) {
-    case ValueKind::Boolean:
-      params.*value.word = items.GetBooleanValue(item);
-      break;
-    case ValueKind::Integer:
-      params.*value.word = items.GetIntegerValue(item);
-      break;
-    case ValueKind::Real:
-      params.*value.real = items.GetFloatValue(item);
-      break;
-    case ValueKind::PopupEntry:
-      // Without an active entry (the record held an index outside the list) the record
-      // keeps its value, which the engine then takes as it is.
-      if (const EntryRef entry = shell::admListSuite()->GetActiveEntry(items.GetList(item)))
-        params.*value.word = shell::admEntrySuite()->GetID(entry);
-      break;
-    case ValueKind::None:
-      break;
-  }
+  shell::ReadItemValue(item, value.kind,
+                       {value.real ? &(params.*value.real) : nullptr,
+                        value.word ? &(params.*value.word) : nullptr});
 }
 
 template <typename Move>
@@ -64,23 +41,8 @@ ItemRef ItemOf(DialogRef dialog, std::int32_t id) {
 }
 
 void WriteItemValue(ItemRef item, const FieldBinding& value, const WarpParams& params) {
-  const AdmItemSuite& items = *shell::admItemSuite();
-  switch (value.kind) {
-    case ValueKind::Boolean:
-      items.SetBooleanValue(item, params.*value.word != 0);
-      break;
-    case ValueKind::Integer:
-      items.SetIntegerValue(item, params.*value.word);
-      break;
-    case ValueKind::Real:
-      items.SetFloatValue(item, params.*value.real);
-      break;
-    case ValueKind::PopupEntry:
-      SelectEntryAt(item, params.*value.word);
-      break;
-    case ValueKind::None:
-      break;
-  }
+  shell::WriteItemValue(item, value.kind, value.real ? params.*value.real : 0.0f,
+                        value.word ? params.*value.word : 0);
 }
 
 void ReadWarpDialog(DialogRef dialog, WarpParams& params) {
