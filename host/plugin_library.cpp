@@ -1,10 +1,6 @@
 #include "host/plugin_library.h"
 
-#include <dlfcn.h>
-
-#include <algorithm>
-
-#include "host/elf_sections.h"
+#include "host/platform/library_file.h"
 #include "host/session.h"
 #include "host/suites/host_suites.h"
 
@@ -13,8 +9,6 @@ namespace host {
 namespace {
 constexpr std::uint32_t kKindPlugin = 0x53504541;  // 'SPEA'
 constexpr std::int32_t kInterfaceVersion = 2;
-constexpr const char* kPiplSection = ".vt27_pipl";
-constexpr const char* kResourceSection = ".vt27_rsrc";
 }  // namespace
 
 std::unique_ptr<PluginLibrary> PluginLibrary::Load(Session& session, const std::string& path) {
@@ -26,16 +20,15 @@ std::unique_ptr<PluginLibrary> PluginLibrary::Load(Session& session, const std::
 
 PluginLibrary::PluginLibrary(Session& session, std::string path)
     : session_(session), path_(std::move(path)) {
-  std::map<std::string, std::vector<std::uint8_t>> sections;
+  platform::LibraryFile file;
   try {
-    sections = ReadElfSections(path_, {kPiplSection, kResourceSection});
+    file = platform::ReadLibraryFile(path_);
   } catch (const std::exception& e) {
     throw LoadError(e.what());
   }
-  const auto pipl = sections.find(kPiplSection);
-  if (pipl == sections.end()) throw LoadError(path_ + ": no property list; not a plug-in");
+  if (file.propertyList.empty()) throw LoadError(path_ + ": no property list; not a plug-in");
   std::string why;
-  const auto list = ParsePropertyList(pipl->second, &why);
+  const auto list = ParsePropertyList(file.propertyList, &why);
   if (!list) throw LoadError(path_ + ": " + why);
   if (list->kind != kKindPlugin) throw LoadError(path_ + ": property list kind is not 'SPEA'");
   if (list->interfaceVersion != kInterfaceVersion)
@@ -44,15 +37,8 @@ PluginLibrary::PluginLibrary(Session& session, std::string path)
   if (list->entryName.empty()) throw LoadError(path_ + ": property list names no entry point");
   properties_ = *list;
 
-  const auto resources = sections.find(kResourceSection);
-  if (resources == sections.end()) throw LoadError(path_ + ": no resources");
-  const auto& bytes = resources->second;
-  const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t(0));
-  try {
-    resources_ = ParseResources(std::string(bytes.begin(), end));
-  } catch (const std::exception& e) {
-    throw LoadError(path_ + ": " + e.what());
-  }
+  if (!file.resources) throw LoadError(path_ + ": no resources");
+  resources_ = std::move(*file.resources);
 }
 
 PluginLibrary::~PluginLibrary() {
@@ -61,9 +47,10 @@ PluginLibrary::~PluginLibrary() {
 }
 
 void PluginLibrary::Map() {
-  library_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!library_) throw LoadError(path_ + ": " + dlerror());
-  entry_ = reinterpret_cast<PluginMainProc>(dlsym(library_, properties_.entryName.c_str()));
+  std::string why;
+  library_ = platform::OpenLibrary(path_, &why);
+  if (!library_) throw LoadError(path_ + ": " + why);
+  entry_ = platform::FindEntry(library_, properties_.entryName);
   if (!entry_) {
     Unmap();
     throw LoadError(path_ + ": no exported entry point '" + properties_.entryName + "'");
@@ -71,7 +58,7 @@ void PluginLibrary::Map() {
 }
 
 void PluginLibrary::Unmap() {
-  if (library_) dlclose(library_);
+  if (library_) platform::CloseLibrary(library_);
   library_ = nullptr;
   entry_ = nullptr;
 }

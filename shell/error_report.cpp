@@ -1,6 +1,7 @@
 #include "shell/error_report.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 #include "shell/strings.h"
@@ -71,7 +72,7 @@ void ReportError(PluginMessage* message, Status code) {
     NumberToCodeText(code, codeText);
   else
     CodeToFourChar(code, codeText);
-  std::strncpy(text.code, codeText, sizeof text.code - 1);
+  std::snprintf(text.code, sizeof text.code, "%s", codeText);
   ShowErrorDialog(message, &text);
 }
 
