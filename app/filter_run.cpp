@@ -38,14 +38,6 @@ bool ReportWhatTheUserSaw(const host::dialog::Toolkit& toolkit, std::size_t runs
   return any;
 }
 
-std::unique_ptr<host::PluginLibrary> LoadAndStart(host::Session& session,
-                                                  const FilterInfo& filter,
-                                                  const std::string& pluginDir) {
-  auto plugin = host::PluginLibrary::Load(session, PluginPath(filter, pluginDir));
-  plugin->Send(kCallerInterface, kSelectorStartup);
-  return plugin;
-}
-
 // Reads the drawing into the document and selects the art named by ids (all without ids).
 // Warnings go to standard error; false (after a message) when it cannot be used.
 bool OpenDrawing(host::Document& document, const std::string& path,
@@ -66,10 +58,19 @@ bool OpenDrawing(host::Document& document, const std::string& path,
 
 }  // namespace
 
+StartedFilter StartFilter(host::Session& session, const FilterInfo& info,
+                          const std::string& pluginDir) {
+  StartedFilter started;
+  started.plugin = host::PluginLibrary::Load(session, PluginPath(info, pluginDir));
+  started.plugin->Send(kCallerInterface, kSelectorStartup);
+  started.filter = session.Filters().FindByName(info.filterName);
+  return started;
+}
+
 int ShowAbout(const FilterInfo& filter, const std::string& pluginDir) {
   try {
     host::Session session(0);
-    auto plugin = LoadAndStart(session, filter, pluginDir);
+    auto plugin = StartFilter(session, filter, pluginDir).plugin;
     const std::size_t before = session.Toolkit().Runs().size();
     plugin->Send(kCallerInterface, kSelectorAbout);
     if (ReportWhatTheUserSaw(session.Toolkit(), 0)) return 1;
@@ -94,9 +95,8 @@ int RunFilter(const RunOptions& options) {
     host::Session session(seed);
     if (!options.input.empty() && !OpenDrawing(session.Doc(), options.input, options.select))
       return 2;
-    auto plugin = LoadAndStart(session, info, options.pluginDir);
+    auto [plugin, filter] = StartFilter(session, info, options.pluginDir);
     if (ReportWhatTheUserSaw(session.Toolkit(), 0)) return 1;
-    host::RegisteredFilter* filter = session.Filters().FindByName(info.filterName);
     if (!filter) {
       std::cerr << "error: " << info.library << " registered no filter\n";
       return 1;
@@ -151,10 +151,7 @@ int RunFilter(const RunOptions& options) {
     }
     plugin->Send(kCallerInterface, kSelectorShutdown);
     return 0;
-  } catch (const host::LoadError& e) {
-    std::cerr << "error: " << e.what() << "\n";
-    return 2;
-  } catch (const std::runtime_error& e) {  // a record or document file
+  } catch (const std::runtime_error& e) {  // the plug-in, a record or a document file
     std::cerr << "error: " << e.what() << "\n";
     return 2;
   }

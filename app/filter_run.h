@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/dialog_intents.h"
 #include "app/filters.h"
+#include "host/plugin_library.h"
+#include "host/session.h"
 
 namespace app {
 
@@ -24,6 +27,15 @@ struct RunOptions {
   bool cancel = false;
   std::string output;             // .svg or .json; empty: no document is written
 };
+
+// The plug-in loaded and started in the session, and the filter it registered (null when it
+// registered none). Throws host::LoadError when the library cannot be loaded.
+struct StartedFilter {
+  std::unique_ptr<host::PluginLibrary> plugin;
+  host::RegisteredFilter* filter = nullptr;
+};
+StartedFilter StartFilter(host::Session& session, const FilterInfo& info,
+                          const std::string& pluginDir);
 
 // The process exit code: 0 done (or cancelled), 1 the filter reported an error, 2 bad input.
 int RunFilter(const RunOptions& options);

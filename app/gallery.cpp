@@ -8,6 +8,7 @@
 
 #include "api/art_suites.h"
 #include "app/dialog_intents.h"
+#include "app/filter_run.h"
 #include "app/filters.h"
 #include "host/filter_command.h"
 #include "host/output/number_text.h"
@@ -75,9 +76,7 @@ void MeasureArt(host::Session& session, Cell& cell) {
 // Runs the shape filter with preset `index` chosen in its dialog, then OK and Go.
 Cell RunPreset(const std::string& pluginDir, std::uint64_t seed, int index) {
   host::Session session(seed);
-  auto plugin = host::PluginLibrary::Load(session, PluginPath(Contoura(), pluginDir));
-  plugin->Send(kCallerInterface, kSelectorStartup);
-  host::RegisteredFilter* filter = session.Filters().FindByName(Contoura().filterName);
+  auto [plugin, filter] = StartFilter(session, Contoura(), pluginDir);
   if (!filter) throw host::LoadError("the shape filter registered no filter");
   IntentDriver driver(Contoura(), {{Intent::Kind::Preset, std::to_string(index)}}, false);
   session.Toolkit().SetDriver(&driver);

@@ -1,7 +1,6 @@
 #include "shell/error_report.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 
 #include "shell/strings.h"
@@ -72,7 +71,9 @@ void ReportError(PluginMessage* message, Status code) {
     NumberToCodeText(code, codeText);
   else
     CodeToFourChar(code, codeText);
-  std::snprintf(text.code, sizeof text.code, "%s", codeText);
+  const std::size_t length = strnlen(codeText, sizeof text.code - 1);
+  std::memcpy(text.code, codeText, length);
+  text.code[length] = '\0';
   ShowErrorDialog(message, &text);
 }
 
