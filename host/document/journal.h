@@ -35,7 +35,7 @@ class Journal {
       entries_.push_back({&Run<F>, at});
     } catch (...) {
       static_cast<F*>(at)->~F();
-      Release(at);
+      Release();
       throw;
     }
   }
@@ -54,7 +54,7 @@ class Journal {
       const Entry entry = entries_.back();
       entries_.pop_back();
       entry.run(entry.closure, true);
-      Release(entry.closure);
+      Release();
     }
   }
   std::size_t Size() const { return entries_.size(); }
@@ -99,7 +99,7 @@ class Journal {
   }
 
   // Frees the newest allocation.
-  void Release(void*) {
+  void Release() {
     const Slot slot = slots_.back();
     slots_.pop_back();
     blocks_[slot.block].used = slot.used;
