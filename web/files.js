@@ -1,0 +1,42 @@
+// Files the person brings in: an SVG drawing (file picker or dropped on the document) and a
+// filter's stored record (JSON, as filterhost's --record files). Both are read as text and
+// handed to the server, which checks them; its refusal is shown like any other.
+
+function pickFile(accept) {
+  return new Promise((resolve) => {
+    const input = Object.assign(document.createElement('input'), { type: 'file', accept });
+    input.addEventListener('change', () => resolve(input.files[0] ?? null), { once: true });
+    input.click();
+  });
+}
+
+export function createFiles({ client, apply, report }) {
+  async function openSvgFile(file) {
+    if (!file) return;
+    await apply(async () => client.openSvg(await file.text()), `Could not open ${file.name}`);
+  }
+
+  return {
+    openSvg: async () => openSvgFile(await pickFile('.svg,image/svg+xml')),
+    async loadRecord(filter) {
+      const file = await pickFile('.json,application/json');
+      if (file) await apply(async () => client.loadRecord(filter, await file.text()),
+                            `Could not load ${file.name}`);
+    },
+    // Drag and drop of an SVG file onto the document view.
+    acceptDrops(target) {
+      target.addEventListener('dragover', (event) => {
+        event.preventDefault();
+        target.classList.add('dropping');
+      });
+      target.addEventListener('dragleave', () => target.classList.remove('dropping'));
+      target.addEventListener('drop', (event) => {
+        event.preventDefault();
+        target.classList.remove('dropping');
+        const file = event.dataTransfer.files[0];
+        if (file) openSvgFile(file);
+        else report('error', 'Drop an SVG file to open it.');
+      });
+    },
+  };
+}
