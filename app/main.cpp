@@ -7,6 +7,7 @@
 #include "app/document_file.h"
 #include "app/filter_run.h"
 #include "app/gallery.h"
+#include "app/studio/studio_command.h"
 
 namespace {
 
@@ -135,6 +136,8 @@ int main(int argc, char** argv) {
   gallery->add_option("-o,--output", galleryOutput, "The sheet: SHEET.svg")->required();
   gallery->add_option("--seed", gallerySeed, "Seed of the host's random numbers (default 1)");
 
+  app::studio::StudioCommand studio(cli);
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -142,6 +145,7 @@ int main(int argc, char** argv) {
   }
 
   if (*about) return app::ShowAbout(*app::FindFilter(aboutName), pluginDir);
+  if (studio.Chosen()) return studio.Run(pluginDir);
   if (*gallery) return app::WriteGallery(pluginDir, gallerySeed, galleryOutput);
   app::RunOptions& options = *contouraCommand ? contoura : morfle;
   options.pluginDir = pluginDir;

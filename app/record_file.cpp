@@ -71,15 +71,21 @@ std::vector<unsigned char> ReadRecord(const std::string& path, const RecordLayou
                         " bytes; this filter's record has " + std::to_string(layout.size));
     return bytes;
   }
+  return RecordFromJson({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, layout,
+                        "record file " + path);
+}
+
+std::vector<unsigned char> RecordFromJson(std::string_view text, const RecordLayout& layout,
+                                          const std::string& what) {
   std::vector<unsigned char> record(layout.size, 0);
   shell::ApplyDefaults(record.data(), layout.fields);
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(bytes.begin(), bytes.end());
+    doc = nlohmann::json::parse(text);
   } catch (const std::exception& e) {
-    throw RecordError("record file " + path + " is not valid JSON: " + e.what());
+    throw RecordError(what + " is not valid JSON: " + e.what());
   }
-  if (!doc.is_object()) throw RecordError("record file " + path + " must hold a JSON object");
+  if (!doc.is_object()) throw RecordError(what + " must hold a JSON object");
   for (const auto& [name, value] : doc.items()) {
     const FieldInfo& field = FindOrThrow(layout, name);
     shell::WriteField(record.data(), field, CheckedValue(field, value));

@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/record_fields.h"
@@ -24,6 +25,10 @@ struct RecordLayout {
 // Throws RecordError naming the file and the problem (missing, wrong size, bad JSON, unknown
 // field, value of the wrong kind).
 std::vector<unsigned char> ReadRecord(const std::string& path, const RecordLayout& layout);
+// The record from JSON with field names, the fields it leaves out at their defaults; `what`
+// names the source in the RecordError messages.
+std::vector<unsigned char> RecordFromJson(std::string_view text, const RecordLayout& layout,
+                                          const std::string& what);
 void WriteRecord(const std::string& path, std::span<const unsigned char> record,
                  const RecordLayout& layout);
 

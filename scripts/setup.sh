@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev libpugixml-dev
-          libcli11-dev)
+          libcli11-dev libcpp-httplib-dev pkg-config)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,9 @@
 #include "host/dialog/describe.h"
 
+#include <cmath>
+
+#include "host/dialog/item_label.h"
+
 namespace host::dialog {
 
 namespace {
@@ -49,6 +53,22 @@ nlohmann::json Describe(const Dialog& dialog) {
         {"bottom", bounds.bottom}}},
       {"items", std::move(items)},
   };
+}
+
+nlohmann::json DescribeForFrontEnd(const Dialog& dialog) {
+  nlohmann::json described = Describe(dialog);
+  auto json = described["items"].begin();
+  for (const auto& item : dialog.Items()) {
+    (*json)["label"] = AccessibleName(dialog, *item);
+    (*json)["tracking"] = item->TrackProcedure() != nullptr;
+    if (item->Is(kItemSpinEdit)) {
+      (*json)["precision"] = item->Precision();
+      if (std::isfinite(item->Min())) (*json)["min"] = item->Min();
+      if (std::isfinite(item->Max())) (*json)["max"] = item->Max();
+    }
+    ++json;
+  }
+  return described;
 }
 
 }  // namespace host::dialog

@@ -15,4 +15,9 @@ namespace host::dialog {
 
 nlohmann::json Describe(const Dialog& dialog);
 
+// Describe with what a front end needs to draw and name each control as well: per item
+// "label" (its accessible name, see item_label.h) and "tracking" (it has a track procedure);
+// spin edits add "precision" and "min" / "max" where they are bounded.
+nlohmann::json DescribeForFrontEnd(const Dialog& dialog);
+
 }  // namespace host::dialog

@@ -1,0 +1,41 @@
+// What the studio answers an HTTP request with, and the hand-over of that answer from the
+// session thread to the server thread that waits for it.
+#pragma once
+
+#include <future>
+#include <memory>
+#include <string>
+
+namespace app::studio {
+
+struct Answer {
+  int status = 200;
+  std::string body;
+  std::string contentType = "application/json";
+};
+
+// {"error": message} with the status.
+Answer ErrorAnswer(int status, const std::string& message);
+
+// Shared by copies; only the first Give counts. Used on the session thread only; the future
+// is read by the waiting server thread (broken when every copy is dropped unanswered).
+class Reply {
+ public:
+  Reply() : state_(std::make_shared<State>()) {}
+  std::future<Answer> Future() { return state_->promise.get_future(); }
+  void Give(Answer answer) {
+    if (state_->given) return;
+    state_->given = true;
+    state_->promise.set_value(std::move(answer));
+  }
+  bool Given() const { return state_->given; }
+
+ private:
+  struct State {
+    std::promise<Answer> promise;
+    bool given = false;
+  };
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace app::studio

@@ -1,0 +1,385 @@
+#include "app/studio/studio.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unordered_set>
+
+#include "app/filter_run.h"
+#include "app/record_file.h"
+#include "app/studio/art_wire.h"
+#include "host/dialog/describe.h"
+#include "host/filter_command.h"
+#include "host/input/svg_reader.h"
+#include "host/output/write_json.h"
+#include "host/output/write_svg.h"
+
+namespace app::studio {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Dump(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// "Contoura..." -> "Contoura": the name Undo and Redo give a command.
+std::string CommandName(const std::string& title) {
+  std::string name = title;
+  while (!name.empty() && name.back() == '.') name.pop_back();
+  return name;
+}
+
+std::string DialogTitleAndTexts(const host::dialog::DialogRun& run) {
+  std::string text = run.title;
+  for (const auto& item : run.items)
+    if (item.id != kDialogOkItem && !item.text.empty()) text += "\n" + item.text;
+  return text;
+}
+
+}  // namespace
+
+Studio::Studio(const StudioOptions& options, JobQueue& jobs, VersionWatch& versions)
+    : jobs_(jobs), versions_(versions), pluginDir_(options.pluginDir), seed_(options.seed) {
+  if (options.input.empty()) {
+    StartSession(nullptr, std::nullopt);
+    return;
+  }
+  // Read once into a scratch document, so that a bad drawing is refused with its message.
+  host::Document scratch;
+  host::ReadSvgFile(options.input, scratch);
+  std::ifstream in(options.input, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  StartSession(&text, std::nullopt);
+}
+
+Studio::~Studio() { StopSession(); }
+
+void Studio::StartSession(const std::string* svg, std::optional<RealPoint> page) {
+  std::vector<std::optional<std::vector<unsigned char>>> records;
+  for (const Loaded& loaded : loaded_) records.push_back(RecordOf(loaded));
+  StopSession();
+  session_ = std::make_unique<host::Session>(seed_);
+  if (svg) host::ReadSvg(*svg, session_->Doc());
+  if (page) session_->Doc().SetPageSize(page->h, page->v);
+  for (const FilterInfo* info : {&Contoura(), &Morfle()}) {
+    StartedFilter started = StartFilter(*session_, *info, pluginDir_);
+    loaded_.push_back({info, std::move(started.plugin), started.filter});
+  }
+  for (std::size_t i = 0; i < records.size() && i < loaded_.size(); ++i)
+    if (records[i]) SetRecord(loaded_[i], *records[i]);
+  history_.Clear();
+  CollectMessages();
+  Changed(true);
+}
+
+void Studio::StopSession() {
+  for (Loaded& loaded : loaded_) loaded.plugin->Send(kCallerInterface, kSelectorShutdown);
+  loaded_.clear();
+  session_.reset();
+}
+
+Studio::Loaded* Studio::Find(const std::string& command) {
+  for (Loaded& loaded : loaded_)
+    if (command == loaded.info->command) return &loaded;
+  return nullptr;
+}
+
+std::optional<std::vector<unsigned char>> Studio::RecordOf(const Loaded& loaded) const {
+  if (!loaded.filter || !loaded.filter->parameters) return std::nullopt;
+  const auto* bytes = static_cast<const unsigned char*>(*loaded.filter->parameters);
+  return std::vector<unsigned char>(bytes, bytes + loaded.info->layout.size);
+}
+
+void Studio::SetRecord(Loaded& loaded, const std::vector<unsigned char>& bytes) {
+  if (!loaded.filter) return;
+  if (!loaded.filter->parameters) loaded.filter->parameters = session_->Memory().NewHandle(bytes.size());
+  std::memcpy(*loaded.filter->parameters, bytes.data(), bytes.size());
+}
+
+void Studio::Changed(bool art) {
+  if (art) ++artVersion_;
+  versions_.Bump();
+}
+
+bool Studio::RefuseWhileDialogOpen(Reply& reply) {
+  if (!driver_) return false;
+  reply.Give(ErrorAnswer(409, "close the filter's dialog first"));
+  return true;
+}
+
+void Studio::CollectMessages() {
+  host::dialog::Toolkit& toolkit = session_->Toolkit();
+  for (const auto& run : toolkit.Runs()) {
+    if (run.name != "Error Dialog") continue;
+    std::string message, code;
+    for (const auto& item : run.items) {
+      if (item.id == 2) message = item.text;
+      if (item.id == 3) code = item.text;
+    }
+    messages_.push_back({"error", message + " (code " + code + ")"});
+  }
+  for (const std::string& alert : toolkit.Alerts()) messages_.push_back({"error", alert});
+  for (const std::string& error : toolkit.DriverErrors()) messages_.push_back({"error", error});
+  toolkit.ClearRecords();
+}
+
+void Studio::Execute(const Command& command, Reply reply) {
+  using Kind = Command::Kind;
+  if (command.kind != Kind::Track) messages_.clear();
+  switch (command.kind) {
+    case Kind::OpenFilter:
+    case Kind::About: {
+      Loaded* loaded = Find(command.filter);
+      if (!loaded || !loaded->filter) {
+        reply.Give(ErrorAnswer(400, "the plug-in registered no filter"));
+        return;
+      }
+      if (RefuseWhileDialogOpen(reply)) return;
+      if (command.kind == Kind::About)
+        About(*loaded);
+      else
+        return RunFilter(*loaded, reply);
+      break;
+    }
+    case Kind::Type:
+    case Kind::Click:
+    case Kind::Choose:
+    case Kind::Track:
+    case Kind::Ok:
+    case Kind::Cancel:
+      return Gesture(command, reply);
+    case Kind::Undo:
+    case Kind::Redo:
+    case Kind::Select:
+    case Kind::SelectAll:
+    case Kind::NewDocument:
+      if (RefuseWhileDialogOpen(reply)) return;
+      if (command.kind == Kind::Undo) Undo();
+      if (command.kind == Kind::Redo) Redo();
+      if (command.kind == Kind::Select || command.kind == Kind::SelectAll)
+        Select(command.ids, command.kind == Kind::SelectAll);
+      if (command.kind == Kind::NewDocument)
+        StartSession(nullptr, RealPoint{float(command.width), float(command.height)});
+      break;
+    case Kind::NewSeed:
+      NewSeed();
+      break;
+  }
+  reply.Give(State());
+}
+
+void Studio::RunFilter(Loaded& loaded, Reply reply) {
+  host::Session& session = *session_;
+  host::Journal& journal = session.Doc().UndoJournal();
+  session.Toolkit().ClearRecords();
+  openReply_ = reply;
+  host::dialog::InteractiveDriver driver(
+      loaded.filter->name,
+      {[this](host::dialog::Dialog&) {
+         Changed(true);
+         openReply_.Give(State());
+       },
+       [this] {
+         const JobQueue::Job job = jobs_.Take();
+         if (!job) return false;
+         job();
+         return true;
+       }});
+  driver_ = &driver;
+  dialogFilter_ = loaded.info->command;
+  session.Toolkit().SetDriver(&driver);
+  const std::size_t start = journal.Size();
+  const std::uint64_t runSeed = RunSeed();
+  const host::CommandResult result = host::RunFilterCommand(session, *loaded.plugin, *loaded.filter, true);
+  session.Toolkit().SetDriver(nullptr);
+  driver_ = nullptr;
+  if (result.ranGo)
+    history_.Finished({loaded.info->command, CommandName(loaded.filter->title), start,
+                       *RecordOf(loaded), runSeed});
+  CollectMessages();
+  Changed(true);
+  openReply_.Give(State());
+  closingReply_.Give(State());
+}
+
+void Studio::Gesture(const Command& command, Reply reply) {
+  using Kind = Command::Kind;
+  using host::dialog::Action;
+  if (!driver_ || !driver_->Open()) {
+    reply.Give(ErrorAnswer(409, "no filter dialog is open"));
+    return;
+  }
+  const auto action = [&]() -> Action {
+    switch (command.kind) {
+      case Kind::Type: return Action::Type(command.item, command.text);
+      case Kind::Click: return Action::Click(command.item);
+      case Kind::Choose: return Action::Choose(command.item, command.index);
+      case Kind::Track: {
+        const host::DocumentView& view = session_->Doc().Views().front();
+        return Action::Track(command.item, command.modifiers,
+                             view.ArtworkToView({float(command.x), float(command.y)}));
+      }
+      case Kind::Ok: return Action::Ok();
+      default: return Action::Cancel();
+    }
+  }();
+  if (const auto refusal = driver_->Gesture(action)) {
+    reply.Give(ErrorAnswer(400, *refusal));
+    return;
+  }
+  if (driver_->Open()->EndedWith()) {
+    closingReply_ = reply;  // answered once Go has run
+    return;
+  }
+  CollectMessages();
+  Changed(true);
+  reply.Give(State());
+}
+
+void Studio::About(Loaded& loaded) {
+  host::dialog::Toolkit& toolkit = session_->Toolkit();
+  toolkit.ClearRecords();
+  loaded.plugin->Send(kCallerInterface, kSelectorAbout);
+  for (const auto& run : toolkit.Runs())
+    if (run.name != "Error Dialog") messages_.push_back({"info", DialogTitleAndTexts(run)});
+  CollectMessages();
+  versions_.Bump();
+}
+
+void Studio::Undo() {
+  if (history_.Undo(session_->Doc().UndoJournal())) Changed(true);
+}
+
+void Studio::Redo() {
+  std::optional<FinishedCommand> command = history_.TakeRedo();
+  if (!command) return;
+  Loaded& loaded = *Find(command->filter);
+  SetRecord(loaded, command->record);
+  session_->Toolkit().ClearRecords();
+  command->journalStart = session_->Doc().UndoJournal().Size();
+  host::RunFilterCommand(*session_, *loaded.plugin, *loaded.filter, false);
+  command->record = *RecordOf(loaded);
+  history_.Redone(std::move(*command));
+  CollectMessages();
+  Changed(true);
+}
+
+void Studio::Select(const std::vector<std::uint64_t>& ids, bool all) {
+  host::Document& doc = session_->Doc();
+  const std::unordered_set<std::uint64_t> wanted(ids.begin(), ids.end());
+  const auto mark = [&](const host::Art& art, bool on) {
+    if (bool(art.Attributes() & kArtSelected) == on) return;
+    host::Art* found = doc.FindArt(host::Document::HandleOf(art));
+    if (found) doc.SetAttributes(*found, kArtSelected, on ? kArtSelected : 0);
+  };
+  for (const auto& layer : doc.Layers())
+    for (const host::Art* art = layer->Contents().Bottom(); art; art = art->Above()) {
+      mark(*art, all || wanted.count(art->Id()));
+      for (const host::Art* m = art->Children().Bottom(); m; m = m->Above())
+        host::ForEachInTree(const_cast<host::Art&>(*m), [&](host::Art& inner) { mark(inner, false); });
+    }
+  versions_.Bump();
+}
+
+std::uint64_t Studio::RunSeed() const { return seed_; }
+
+void Studio::NewSeed() {
+  // Filled in with the host's run seeds.
+  versions_.Bump();
+}
+
+Answer Studio::State() {
+  const host::Document& doc = session_->Doc();
+  Json selection = Json::array();
+  for (const auto& layer : doc.Layers())
+    for (const host::Art* art = layer->Contents().Bottom(); art; art = art->Above())
+      if (art->Attributes() & kArtSelected) selection.push_back(art->Id());
+  Json menu = Json::array();
+  for (const Loaded& loaded : loaded_)
+    if (loaded.filter)
+      menu.push_back({{"category", loaded.filter->category},
+                      {"title", loaded.filter->title},
+                      {"filter", loaded.info->command}});
+  Json dialog = nullptr;
+  if (driver_ && driver_->Open() && !driver_->Open()->EndedWith()) {
+    dialog = host::dialog::DescribeForFrontEnd(*driver_->Open());
+    dialog["filter"] = dialogFilter_;
+  }
+  Json messages = Json::array();
+  for (const Message& message : messages_)
+    messages.push_back({{"kind", message.kind}, {"text", message.text}});
+  const Json state = {
+      {"version", versions_.Now()},
+      {"artVersion", artVersion_},
+      {"page", {{"width", doc.PageWidth()}, {"height", doc.PageHeight()}}},
+      {"seed", std::to_string(seed_)},
+      {"runSeed", std::to_string(RunSeed())},
+      {"selection", std::move(selection)},
+      {"undo", {{"can", history_.CanUndo()}, {"label", history_.UndoLabel()}}},
+      {"redo", {{"can", history_.CanRedo()}, {"label", history_.RedoLabel()}}},
+      {"menu", std::move(menu)},
+      {"dialog", std::move(dialog)},
+      {"messages", std::move(messages)},
+  };
+  return {200, Dump(state)};
+}
+
+Answer Studio::Art() {
+  EncodeArt(session_->Doc(), artVersion_, artBytes_);
+  return {200, artBytes_, "application/octet-stream"};
+}
+
+Answer Studio::DocumentSvg() {
+  std::ostringstream out;
+  host::WriteSvg(session_->Doc(), out);
+  return {200, out.str(), "image/svg+xml"};
+}
+
+Answer Studio::DocumentJson() {
+  std::ostringstream out;
+  host::WriteJson(session_->Doc(), out);
+  return {200, out.str(), "application/json"};
+}
+
+Answer Studio::OpenSvg(const std::string& text) {
+  if (driver_) return ErrorAnswer(409, "close the filter's dialog first");
+  messages_.clear();
+  try {
+    host::Document scratch;
+    host::ReadSvg(text, scratch);
+  } catch (const host::SvgError& e) {
+    return ErrorAnswer(400, e.what());
+  }
+  StartSession(&text, std::nullopt);
+  return State();
+}
+
+Answer Studio::Record(const std::string& filter) {
+  Loaded* loaded = Find(filter);
+  if (!loaded) return ErrorAnswer(404, "no filter named '" + filter + "'");
+  std::optional<std::vector<unsigned char>> record = RecordOf(*loaded);
+  if (!record) {
+    record.emplace(loaded->info->layout.size);
+    loaded->info->fillDefaults(*record, session_->Doc());
+  }
+  return {200, RecordToJson(*record, loaded->info->layout)};
+}
+
+Answer Studio::LoadRecord(const std::string& filter, const std::string& json) {
+  if (driver_) return ErrorAnswer(409, "close the filter's dialog first");
+  Loaded* loaded = Find(filter);
+  if (!loaded || !loaded->filter) return ErrorAnswer(404, "no filter named '" + filter + "'");
+  try {
+    SetRecord(*loaded, RecordFromJson(json, loaded->info->layout, "the record"));
+  } catch (const RecordError& e) {
+    return ErrorAnswer(400, e.what());
+  }
+  versions_.Bump();
+  return State();
+}
+
+}  // namespace app::studio
