@@ -221,7 +221,7 @@ void Studio::Gesture(const Command& command, Reply reply) {
       case Kind::Track: {
         const host::DocumentView& view = session_->Doc().Views().front();
         return Action::Track(command.item, command.modifiers,
-                             view.ArtworkToView({float(command.x), float(command.y)}));
+                             view.ArtworkToView(command.x, command.y));
       }
       case Kind::Ok: return Action::Ok();
       default: return Action::Cancel();

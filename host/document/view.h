@@ -19,18 +19,17 @@ struct DocumentView {
             centre.v - static_cast<float>(p.v - heightPixels / 2) / zoom};
   }
 
-  // The view pixel nearest to an artwork point, so that ViewToArtwork gives the point back to
-  // within half a pixel. Far or non-finite points are held to a range in which ViewToArtwork
-  // cannot overflow (non-finite ones at the view's centre).
-  IntPoint ArtworkToView(RealPoint p) const {
+  // The view pixel nearest to an artwork point (x, y), so that ViewToArtwork gives the point
+  // back to within half a pixel. Far or non-finite points are held to a range in which
+  // ViewToArtwork cannot overflow (non-finite ones at the view's centre).
+  IntPoint ArtworkToView(double x, double y) const {
     constexpr double kFar = 1e9;
     const auto pixel = [&](double offset, int half) {
       const double scaled = offset * zoom;
       const double held = std::isfinite(scaled) ? std::fmax(-kFar, std::fmin(kFar, scaled)) : 0.0;
       return static_cast<std::int32_t>(std::lround(held)) + half;
     };
-    return {pixel(double(p.h) - centre.h, widthPixels / 2),
-            pixel(double(centre.v) - p.v, heightPixels / 2)};
+    return {pixel(x - centre.h, widthPixels / 2), pixel(centre.v - y, heightPixels / 2)};
   }
 };
 
