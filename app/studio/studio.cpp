@@ -129,7 +129,7 @@ void Studio::CollectMessages() {
 
 void Studio::Execute(const Command& command, Reply reply) {
   using Kind = Command::Kind;
-  if (command.kind != Kind::Track) messages_.clear();
+  messages_.clear();
   switch (command.kind) {
     case Kind::OpenFilter:
     case Kind::About: {

@@ -342,6 +342,16 @@ TEST_F(StudioServerTest, RecordsDownloadAndLoadAsJson) {
   EXPECT_EQ(Item(open, 5)["value"], -20.0);
 }
 
+TEST_F(StudioServerTest, AboutBoxesComeAsMessages) {
+  const Json about = Ok({{"type", "about"}, {"filter", "morfle"}});
+  ASSERT_EQ(about["messages"].size(), 1u);
+  EXPECT_EQ(about["messages"][0]["kind"], "info");
+  const std::string text = about["messages"][0]["text"];
+  EXPECT_EQ(text.substr(0, text.find('\n')), "Morfle Plug-in About");
+  EXPECT_NE(text.find("Plugin Name: Morfle"), std::string::npos);
+  EXPECT_EQ(Ok({{"type", "select-all"}})["messages"], Json::array());  // until the next command
+}
+
 TEST_F(StudioServerTest, NewDocumentTakesThePageSize) {
   const Json made = Ok({{"type", "new-document"}, {"width", 400}, {"height", 300}});
   EXPECT_EQ(made["page"], Json::parse(R"({"width": 400.0, "height": 300.0})"));
