@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer and runs all tests,
-# then the Windows libraries' tests under Wine.
+# Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer and runs all tests
+# (the studio's in a browser too), then the Windows libraries' tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,4 +8,6 @@ scripts/setup.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVT27_SANITIZE=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+# The studio end to end: Debian's Chromium driven by playwright-core, on the sanitized build.
+FILTERHOST=build/test/app/filterhost node --test --test-concurrency=1 --test-timeout=180000 tests/e2e/
 scripts/test-windows.sh

@@ -18,7 +18,6 @@ export function createDocumentView(canvas, { client, onSelect, onError }) {
   let view = null;              // {scale, tx, ty}: X = x * scale + tx, Y = ty - y * scale
   let shownVersion = -1;
   let wantedVersion = -1;
-  let loading = false;
   let frame = 0;
 
   // --- geometry --------------------------------------------------------------------------
@@ -106,33 +105,49 @@ export function createDocumentView(canvas, { client, onSelect, onError }) {
   };
 
   // --- art ---------------------------------------------------------------------------------
-  async function load() {
-    loading = true;
+  // The art is fetched when the state names a newer version than the one on screen, and also
+  // right after a dialog gesture is sent (expectArt): the server answers requests in the order
+  // they reach its session, so that fetch brings the gesture's preview one round trip sooner.
+  // Art no newer than what is shown is dropped.
+  let fetching = false;
+  let speculate = false;
+
+  function present(art, fetchMs) {
+    const t0 = performance.now();
+    drawables = buildDrawables(art);
+    const t1 = performance.now();
+    draw();
+    const t2 = performance.now();
+    shownVersion = art.artVersion;
+    canvas.dataset.paths = String(art.pathCount);
+    canvas.dataset.artVersion = String(art.artVersion);
+    canvas.dispatchEvent(new CustomEvent('studio:drawn', {
+      bubbles: true,
+      detail: { artVersion: art.artVersion, paths: art.pathCount, fetchMs, buildMs: t1 - t0,
+                drawMs: t2 - t1 },
+    }));
+  }
+
+  async function fetchArt() {
+    fetching = true;
     try {
-      while (shownVersion !== wantedVersion) {
-        const target = wantedVersion;
+      do {
+        speculate = false;
         const t0 = performance.now();
-        const buffer = await client.art();
-        const t1 = performance.now();
-        const art = readArt(buffer);
-        drawables = buildDrawables(art);
-        const t2 = performance.now();
-        draw();
-        const t3 = performance.now();
-        shownVersion = Math.max(art.artVersion, target);
-        canvas.dataset.artVersion = String(art.artVersion);
-        canvas.dispatchEvent(new CustomEvent('studio:drawn', {
-          bubbles: true,
-          detail: { artVersion: art.artVersion, paths: art.pathCount, fetchMs: t1 - t0,
-                    buildMs: t2 - t1, drawMs: t3 - t2 },
-        }));
-      }
+        const art = readArt(await client.art());
+        if (art.artVersion > shownVersion) present(art, performance.now() - t0);
+      } while (shownVersion < wantedVersion || speculate);
     } catch (error) {
       onError(`The document could not be drawn: ${error.message}`);
-      shownVersion = wantedVersion;
+      shownVersion = Math.max(shownVersion, wantedVersion);
     } finally {
-      loading = false;
+      fetching = false;
     }
+  }
+
+  function expectArt() {
+    speculate = true;
+    if (!fetching) fetchArt();
   }
 
   function show(state) {
@@ -141,7 +156,7 @@ export function createDocumentView(canvas, { client, onSelect, onError }) {
     if (!samePage) view = null;
     selection = new Set(state.selection);
     wantedVersion = state.artVersion;
-    if (shownVersion !== wantedVersion && !loading) load();
+    if (shownVersion < wantedVersion && !fetching) fetchArt();
     else redraw();
   }
 
@@ -162,12 +177,16 @@ export function createDocumentView(canvas, { client, onSelect, onError }) {
     return null;
   }
 
+  // The frame shows at once, and a quick shift-click extends it before the server answers;
+  // the server's next state has the last word.
   function select(id, extend) {
     const next = new Set(extend ? selection : []);
     if (id !== null) {
       if (extend && next.has(id)) next.delete(id);
       else next.add(id);
     }
+    selection = next;
+    redraw();
     onSelect([...next]);
   }
 
@@ -212,11 +231,11 @@ export function createDocumentView(canvas, { client, onSelect, onError }) {
 
   return {
     show,
+    expectArt,
     toDocument,
     fit() {
       fit();
       redraw();
     },
-    drawnVersion: () => shownVersion,
   };
 }

@@ -8,7 +8,7 @@ import { createDialogView } from './dialog_view.js';
 import { createMenuBar } from './menu.js';
 import { createFiles } from './files.js';
 import { startTracking } from './tracking.js';
-import { showMessages, showSeeds } from './status.js';
+import { showMessages, showStatus } from './status.js';
 
 const token = new URLSearchParams(location.search).get('token') ?? '';
 const client = createClient({ base: '', token });
@@ -33,15 +33,22 @@ const documentView = createDocumentView(document.getElementById('document'), {
   onError: (text) => store.report('error', text),
 });
 
+// A request that usually changes the art: its new art is asked for right behind it.
+function redrawing(request) {
+  const answer = apply(request);
+  documentView.expectArt();
+  return answer;
+}
+
 const showDialog = createDialogView(document.getElementById('dialog'), {
-  type: (item, text) => apply(() => client.type(item, text)),
-  click: (item) => apply(() => client.click(item)),
-  choose: (item, index) => apply(() => client.choose(item, index)),
-  ok: () => apply(() => client.ok()),
-  cancel: () => apply(() => client.cancel()),
+  type: (item, text) => redrawing(() => client.type(item, text)),
+  click: (item) => redrawing(() => client.click(item)),
+  choose: (item, index) => redrawing(() => client.choose(item, index)),
+  ok: () => redrawing(() => client.ok()),
+  cancel: () => redrawing(() => client.cancel()),
   track: (item, pointerDown) => startTracking(pointerDown.currentTarget, pointerDown, {
     toDocument: documentView.toDocument,
-    track: (id, x, y, modifiers) => apply(() => client.track(id, x, y, modifiers)),
+    track: (id, x, y, modifiers) => redrawing(() => client.track(id, x, y, modifiers)),
   }),
 });
 
@@ -73,8 +80,8 @@ const showMenu = createMenuBar(document.getElementById('menu'), {
   newDocument: () => newDocumentBox.showModal(),
   openSvg: files.openSvg,
   loadRecord: files.loadRecord,
-  undo: () => apply(() => client.undo()),
-  redo: () => apply(() => client.redo()),
+  undo: () => redrawing(() => client.undo()),
+  redo: () => redrawing(() => client.redo()),
   selectAll: () => apply(() => client.selectAll()),
   newSeed: () => apply(() => client.newSeed()),
   openFilter: (filter) => apply(() => client.openFilter(filter)),
@@ -82,10 +89,10 @@ const showMenu = createMenuBar(document.getElementById('menu'), {
 });
 
 const messages = document.getElementById('messages');
-const seeds = document.getElementById('seeds');
+const status = document.getElementById('status');
 store.subscribe((state, localMessages) => {
   showMenu(state);
-  showSeeds(seeds, state);
+  showStatus(status, state);
   showDialog(state.dialog);
   documentView.show(state);
   showMessages(messages, [...(state.messages ?? []), ...localMessages]);

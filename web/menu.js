@@ -39,6 +39,17 @@ export function createMenuBar(container, commands) {
   document.addEventListener('click', (event) => {
     if (!container.contains(event.target) || event.target.closest('.entry')) closeAll();
   });
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') closeAll();
+  });
+  // One menu open at a time, and one submenu in it.
+  container.addEventListener('toggle', (event) => {
+    const opened = event.target;
+    if (!opened.open) return;
+    for (const other of opened.parentElement.children) {
+      if (other !== opened && other.tagName === 'DETAILS') other.open = false;
+    }
+  }, true);
 
   let lastKey = '';
   return function show(state) {

@@ -41,7 +41,8 @@ export function createStore() {
 export async function follow(client, store, { retryMs = 1000 } = {}) {
   for (;;) {
     try {
-      store.replace(await client.state(store.version()));
+      const known = store.version();
+      store.replace(await client.state(known < 0 ? undefined : known));
     } catch (error) {
       if (error.status === 403) {
         store.report('error', 'The studio refused this page: open the address it printed.');

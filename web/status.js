@@ -1,8 +1,10 @@
-// The status line: the document's seed and the run seed the next preview draws from, and the
-// messages of the last command (errors as alerts, the rest as polite status).
+// The status line: what is selected, the document's seed and the run seed the next preview
+// draws from; and the messages of the last command (errors as alerts, the rest as status).
 
-export function showSeeds(element, state) {
-  element.textContent = `Seed ${state.seed} · run seed ${state.runSeed}`;
+export function showStatus(element, state) {
+  const n = state.selection.length;
+  const selected = n === 0 ? 'Nothing selected' : `${n} object${n === 1 ? '' : 's'} selected`;
+  element.textContent = `${selected} · seed ${state.seed} · run seed ${state.runSeed}`;
 }
 
 export function showMessages(element, messages) {
