@@ -8,6 +8,8 @@ scripts/setup.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVT27_SANITIZE=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
-# The studio end to end: Debian's Chromium driven by playwright-core, on the sanitized build.
-FILTERHOST=build/test/app/filterhost node --test --test-concurrency=1 --test-timeout=180000 tests/e2e/
+# The studio's page: its pure modules, then end to end in Debian's Chromium driven by
+# playwright-core, on the sanitized build.
+FILTERHOST=build/test/app/filterhost \
+  node --test --test-concurrency=1 --test-timeout=180000 tests/web/ tests/e2e/
 scripts/test-windows.sh

@@ -15,12 +15,17 @@ after(async () => {
 
 const CONTROL = /^\s*- (button|checkbox|radio|spinbutton|combobox|menuitem|textbox|slider)\b(.*)$/;
 
-// The controls in the accessibility tree of `scope` that have no name.
+// The page's name of last resort for an item nothing labels ("Field 16"): not a name a
+// person could tell from the dialog.
+const FALLBACK = /^(Field|List|Button|Check box|Option|Item) \d+$/;
+
+// The controls in the accessibility tree of `scope` that have no name a person would know.
 async function unnamed(scope) {
   const tree = await scope.ariaSnapshot();
   return tree.split('\n').filter((line) => {
     const match = line.match(CONTROL);
-    return match && !/^ "[^"]+"/.test(match[2]);
+    const name = match?.[2].match(/^ "([^"]+)"/)?.[1];
+    return match && (!name || FALLBACK.test(name));
   });
 }
 
