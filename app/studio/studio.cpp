@@ -189,14 +189,21 @@ void Studio::RunFilter(Loaded& loaded, Reply reply) {
          job();
          return true;
        }});
+  // The driver is in use for this command only, however the command ends.
+  struct InUse {
+    Studio& studio;
+    ~InUse() {
+      studio.session_->Toolkit().SetDriver(nullptr);
+      studio.driver_ = nullptr;
+    }
+  };
   driver_ = &driver;
   dialogFilter_ = loaded.info->command;
   session.Toolkit().SetDriver(&driver);
+  const InUse inUse{*this};
   const std::size_t start = journal.Size();
   const std::uint64_t runSeed = RunSeed();
   const host::CommandResult result = host::RunFilterCommand(session, *loaded.plugin, *loaded.filter, true);
-  session.Toolkit().SetDriver(nullptr);
-  driver_ = nullptr;
   if (result.ranGo)
     history_.Finished({loaded.info->command, CommandName(loaded.filter->title), start,
                        *RecordOf(loaded), runSeed});
