@@ -22,7 +22,13 @@ constexpr auto kLongPoll = std::chrono::seconds(25);
 void Send(httplib::Response& res, const Answer& answer) {
   res.status = answer.status;
   res.set_header("Cache-Control", "no-store");
-  res.set_content(answer.body, answer.contentType.c_str());
+  // httplib compresses an answer typed exactly "application/json" or "image/svg+xml" for a
+  // browser, with brotli at its slowest setting (some 150 ms for one dialog's state); naming
+  // the charset keeps answers plain, as a loopback connection wants them.
+  const std::string& type = answer.contentType;
+  res.set_content(answer.body, type == "application/json" || type == "image/svg+xml"
+                                   ? (type + "; charset=utf-8").c_str()
+                                   : type.c_str());
 }
 
 // The source tree's web/ folder from the program's place: build/X/app/filterhost -> web/.
@@ -62,6 +68,9 @@ struct Server::Impl {
         token(NewToken()) {
     StartSession(options.studio);
     Routes();
+    // Each answer leaves at once, not after the client acknowledges its headers (a 40 ms wait
+    // on a kept-alive connection).
+    http.set_tcp_nodelay(true);
     port = options.port == 0 ? http.bind_to_any_port("127.0.0.1")
                              : (http.bind_to_port("127.0.0.1", options.port) ? options.port : -1);
     if (port <= 0) {
