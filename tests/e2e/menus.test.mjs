@@ -1,0 +1,37 @@
+// The menu's own boxes: a filter's About box, and a new document of a chosen page size.
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { openStudio, chooseMenu, documentJson, andDrawn } from './studio.mjs';
+
+let studio;
+before(async () => {
+  studio = await openStudio();
+});
+after(async () => {
+  await studio.close();
+});
+
+test('Help shows each filter\'s About box', async () => {
+  const { page } = studio;
+  for (const name of ['Contoura', 'Morfle']) {
+    await chooseMenu(page, 'Help', `About ${name}…`);
+    const box = page.getByRole('dialog', { name: 'About' });
+    await box.waitFor();
+    assert.match(await box.textContent(), new RegExp(name));
+    await box.getByRole('button', { name: 'OK' }).click();
+    await box.waitFor({ state: 'hidden' });
+  }
+});
+
+test('New document makes an empty page of the chosen size', async () => {
+  const { page } = studio;
+  await chooseMenu(page, 'File', 'New document…');
+  const box = page.getByRole('dialog', { name: 'New document' });
+  await box.getByRole('combobox', { name: 'Page size' }).selectOption({ label: 'A4' });
+  assert.equal(await box.getByRole('spinbutton', { name: 'Width (pt)' }).inputValue(), '595.28');
+  await box.getByRole('spinbutton', { name: 'Height (pt)' }).fill('800');
+  await andDrawn(page, () => box.getByRole('button', { name: 'Create' }).click());
+  const json = await documentJson(page);
+  assert.ok(Math.abs(json.page.width - 595.28) < 1e-3 && json.page.height === 800);
+});
