@@ -1,8 +1,11 @@
-// The menu's own boxes: a filter's About box, and a new document of a chosen page size.
+// The menu's own boxes (a filter's About box, a new document of a chosen page size) and a
+// drawing dropped on the document.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openStudio, chooseMenu, documentJson, andDrawn } from './studio.mjs';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { openStudio, chooseMenu, documentJson, andDrawn, allArt, root } from './studio.mjs';
 
 let studio;
 before(async () => {
@@ -34,4 +37,18 @@ test('New document makes an empty page of the chosen size', async () => {
   await andDrawn(page, () => box.getByRole('button', { name: 'Create' }).click());
   const json = await documentJson(page);
   assert.ok(Math.abs(json.page.width - 595.28) < 1e-3 && json.page.height === 800);
+});
+
+test('an SVG file dropped on the document opens it', async () => {
+  const { page } = studio;
+  const svg = await readFile(path.join(root, 'samples/drawing.svg'), 'utf8');
+  const drop = await page.evaluateHandle((text) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([text], 'drawing.svg', { type: 'image/svg+xml' }));
+    return transfer;
+  }, svg);
+  await andDrawn(page, () => page.locator('#document-pane').dispatchEvent('drop', { dataTransfer: drop }));
+  const json = await documentJson(page);
+  assert.deepEqual([json.page.width, json.page.height], [300, 200]);
+  assert.ok(allArt(json).length > 5);
 });
