@@ -91,11 +91,13 @@ const showMenu = createMenuBar(document.getElementById('menu'), {
 const messages = document.getElementById('messages');
 const status = document.getElementById('status');
 store.subscribe((state, localMessages) => {
-  showMenu(state);
-  showStatus(status, state);
-  showDialog(state.dialog);
-  documentView.show(state);
-  showMessages(messages, [...(state.messages ?? []), ...localMessages]);
+  if (state) {
+    showMenu(state);
+    showStatus(status, state);
+    showDialog(state.dialog);
+    documentView.show(state);
+  }
+  showMessages(messages, [...(state?.messages ?? []), ...localMessages]);
 });
 
 follow(client, store);

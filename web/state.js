@@ -48,6 +48,7 @@ export async function follow(client, store, { retryMs = 1000 } = {}) {
         store.report('error', 'The studio refused this page: open the address it printed.');
         return;
       }
+      if (error.status === undefined) store.report('error', 'The studio does not answer.');
       await new Promise((resolve) => setTimeout(resolve, retryMs));
     }
   }
