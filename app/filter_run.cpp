@@ -145,8 +145,9 @@ int RunFilter(const RunOptions& options) {
       std::cerr << "cancelled: the document and the record stay as they were\n";
     } else if (!options.noDialog) {  // the seed of the run that made the document
       const std::uint64_t runSeed = session.Random().LastRunSeed();
+      const std::string record = options.recordPath.empty() ? "FILE" : options.recordPath;
       std::cerr << "run seed: " << runSeed << " (repeat with --no-dialog --seed " << runSeed
-                << " --record " << (options.recordPath.empty() ? "FILE" : options.recordPath) << ")\n";
+                << " --record " << record << ")\n";
     }
 
     if (!options.output.empty()) WriteDocument(session.Doc(), options.output);

@@ -38,7 +38,8 @@ class RunSeedTest : public DialogTest {
     for (const auto& layer : session.Doc().Layers())
       for (const host::Art* art = layer->Contents().Bottom(); art; art = art->Above()) {
         const std::optional<RealRect> r = host::ArtBounds(*art);
-        if (r) boxes.push_back({(r->left + r->right) / 2, (r->top + r->bottom) / 2, r->right - r->left});
+        if (!r) continue;
+        boxes.push_back({(r->left + r->right) / 2, (r->top + r->bottom) / 2, r->right - r->left});
       }
     return boxes;
   }
