@@ -141,8 +141,14 @@ int RunFilter(const RunOptions& options) {
       return 2;
     }
     if (ReportWhatTheUserSaw(session.Toolkit(), before)) return 1;
-    if (result.getParameters == kStatusStop)
+    if (result.getParameters == kStatusStop) {
       std::cerr << "cancelled: the document and the record stay as they were\n";
+    } else if (!options.noDialog) {  // the seed of the run that made the document
+      const std::uint64_t runSeed = session.Random().LastRunSeed();
+      const std::string record = options.recordPath.empty() ? "FILE" : options.recordPath;
+      std::cerr << "run seed: " << runSeed << " (repeat with --no-dialog --seed " << runSeed
+                << " --record " << record << ")\n";
+    }
 
     if (!options.output.empty()) WriteDocument(session.Doc(), options.output);
     if (!options.recordPath.empty() && filter->parameters) {

@@ -70,6 +70,8 @@ Status PluginLibrary::Call(const char* caller, const char* selector, PluginMessa
   message->globalsSlot = globalsSlot_;
   message->basicSuite = BasicSuiteTable();
   const Status status = entry_(caller, selector, message);
+  // An engine run never outlasts the message it ran in (Go, or a cancelled dialog's undo).
+  session_.Random().EndRun();
   globalsSlot_ = message->globalsSlot;
   return status;
 }

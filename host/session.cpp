@@ -21,6 +21,7 @@ Session::Session(std::uint64_t seed) : random_(seed) {
         const ResourceSet* set = PluginResources(plugin);
         return set ? set->String(id) : nullptr;
       });
+  toolkit_->SetPushButtonListener([this] { random_.NextRunSeed(); });
   toolkit_->Activate();
   RegisterSuites(suites_);
 }

@@ -74,6 +74,16 @@ class Toolkit {
   // The last tracking event (no modifiers at (0, 0) before the first).
   const TrackEvent& CurrentEvent() const { return currentEvent_; }
 
+  // Told when the user presses a text push button that does not end the dialog (any but OK
+  // and Cancel), before the button's procedure runs; whatever the driver. The host moves its
+  // run seed on there, so such a button shows a new variation.
+  void SetPushButtonListener(std::function<void()> listener) {
+    pushButtonListener_ = std::move(listener);
+  }
+  void PushButtonPressed() {
+    if (pushButtonListener_) pushButtonListener_();
+  }
+
   void ReportDriverError(std::string message) { driverErrors_.push_back(std::move(message)); }
 
   Handles& Live() { return handles_; }
@@ -85,6 +95,7 @@ class Toolkit {
   StringLookup strings_;
   ScriptedDriver scripts_;
   Driver* driver_ = nullptr;
+  std::function<void()> pushButtonListener_;
   Handles handles_;
   TrackEvent currentEvent_;
   std::vector<DialogRun> runs_;

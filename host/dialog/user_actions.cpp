@@ -118,7 +118,10 @@ class Gesture {
       item.SetBooleanValue(!item.BooleanValue());
     } else if (item.Is(kItemTextRadioButton)) {
       dialog_.TurnOnRadio(item);
-    } else if (!item.Is(kItemTextPushButton) && !item.Is(kItemPicturePushButton)) {
+    } else if (item.Is(kItemTextPushButton)) {
+      const bool endsDialog = item.Id() == kDialogOkItem || item.Id() == kDialogCancelItem;
+      if (!endsDialog) toolkit_.PushButtonPressed();
+    } else if (!item.Is(kItemPicturePushButton)) {
       return Name(item) + " cannot be clicked";
     }
     return Changed(item);

@@ -10,8 +10,10 @@
 namespace host {
 namespace {
 
+// An engine run starts by undoing the previous one: its draws restart at the run seed.
 Status API_CALL UndoChanges() noexcept {
   return Guarded("UndoChanges", [] {
+    Session::Current().Random().BeginRun();
     Session::Current().Doc().UndoJournal().UndoCommand();
     return kStatusOk;
   });

@@ -24,8 +24,10 @@ Status API_CALL GetDocumentSetup(DocumentSetup* setup) noexcept {
   });
 }
 
+// A preview's run ends with its redraw.
 Status API_CALL RedrawDocument() noexcept {
   return Guarded("RedrawDocument", [] {
+    Session::Current().Random().EndRun();
     Session::Current().Doc().Redraw();
     return kStatusOk;
   });

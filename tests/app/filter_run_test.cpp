@@ -80,6 +80,37 @@ TEST_F(FilterRunTest, GoAloneOnFieldsWrittenIntoTheRecord) {
   EXPECT_EQ(paths, 4u);
 }
 
+// After a dialog run the run seed is printed; Go alone with it on the saved record writes the
+// same document byte for byte.
+TEST_F(FilterRunTest, ThePrintedRunSeedRepeatsTheDialogsDocumentWithGoAlone) {
+  RunOptions dialog = Options({{Intent::Kind::SetField, "placementMode=2"},
+                               {Intent::Kind::SetField, "shapeCount=8"},
+                               {Intent::Kind::Press, "Shuffle"},
+                               {Intent::Kind::SetField, "outerRadius=150"}});
+  dialog.recordPath = Path("shape.rec");
+  dialog.output = Path("dialog.json");
+  std::string err;
+  ASSERT_EQ(Run(dialog, &err), 0) << err;
+  const std::string prefix = "run seed: ";
+  const std::size_t at = err.find(prefix);
+  ASSERT_NE(at, std::string::npos) << err;
+  const std::uint64_t runSeed = std::stoull(err.substr(at + prefix.size()));
+  EXPECT_NE(err.find("(repeat with --no-dialog --seed " + std::to_string(runSeed) + " --record " +
+                     Path("shape.rec") + ")"),
+            std::string::npos)
+      << err;
+  EXPECT_NE(runSeed, 7u);  // Shuffle moved it on
+
+  RunOptions again = Options();
+  again.noDialog = true;
+  again.seed = runSeed;
+  again.recordPath = Path("shape.rec");
+  again.output = Path("again.json");
+  ASSERT_EQ(Run(again, &err), 0) << err;
+  EXPECT_EQ(err.find(prefix), std::string::npos);  // Go alone has no run seed to tell
+  EXPECT_EQ(Read("again.json"), Read("dialog.json"));
+}
+
 TEST_F(FilterRunTest, WhatAUserCannotDoIsRefusedWithItsReason) {
   struct Case {
     std::vector<Intent> intents;

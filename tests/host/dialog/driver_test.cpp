@@ -221,5 +221,46 @@ TEST_F(DriverTest, ChoosingAPopupEntrySelectsItAndNotifies) {
   }
 }
 
+// The host moves its run seed on at a press of a push button that does not end the dialog;
+// every other gesture keeps it.
+struct PressCase {
+  const char* name;
+  std::vector<Action> script;
+  int presses;
+};
+
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+
+class PushButtonPressTest : public ToolkitTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(PushButtonPressTest, OnlyATextPushButtonOtherThanOkAndCancelIsAPress) {
+  int presses = 0;
+  std::size_t runsAtPress = 0;
+  toolkit_.SetPushButtonListener([&] {
+    if (++presses == 1) runsAtPress = toolkit_.Runs().size();
+  });
+  RunFilter(GetParam().script);
+  EXPECT_EQ(presses, GetParam().presses);
+  // Told before the button's procedure runs: the About dialog it opens had not run yet.
+  EXPECT_EQ(runsAtPress, 0u);
+  EXPECT_TRUE(toolkit_.DriverErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PushButtonPressTest,
+    ::testing::Values(
+        PressCase{"PushButton", {Action::Click(fake::kAbout)}, 1},
+        PressCase{"PushButtonTwice", {Action::Click(fake::kAbout), Action::Click(fake::kAbout)}, 2},
+        PressCase{"PictureButton", {Action::Click(fake::kPageButton)}, 0},
+        PressCase{"CheckBox", {Action::Click(fake::kPreview)}, 0},
+        PressCase{"RadioButton", {Action::Click(fake::kVertical)}, 0},
+        PressCase{"Typing", {Action::Type(fake::kAngle, "30")}, 0},
+        PressCase{"Popup", {Action::Choose(fake::kPlacement, 2)}, 0},
+        PressCase{"Tracking", {Action::Track(fake::kPickButton, 0, {3, 4})}, 0},
+        PressCase{"ClickOk", {Action::Click(fake::kOk)}, 0},
+        PressCase{"ClickCancel", {Action::Click(fake::kCancel)}, 0},
+        PressCase{"Escape", {Action::Cancel()}, 0}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace host::dialog
