@@ -83,7 +83,7 @@ const showMenu = createMenuBar(document.getElementById('menu'), {
   undo: () => redrawing(() => client.undo()),
   redo: () => redrawing(() => client.redo()),
   selectAll: () => apply(() => client.selectAll()),
-  newSeed: () => apply(() => client.newSeed()),
+  newSeed: () => redrawing(() => client.newSeed()),
   openFilter: (filter) => apply(() => client.openFilter(filter)),
   about,
 });

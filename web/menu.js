@@ -80,7 +80,8 @@ export function createMenuBar(container, commands) {
         entry({ label: state.undo.label, run: commands.undo, enabled: idle && state.undo.can }),
         entry({ label: state.redo.label, run: commands.redo, enabled: idle && state.redo.can }),
         entry({ label: 'Select all', run: commands.selectAll, enabled: idle }),
-        entry({ label: 'New seed', run: commands.newSeed, enabled: idle }),
+        // With a dialog open, a new run seed previews the next variation at once.
+        entry({ label: 'New seed', run: commands.newSeed }),
       ]),
       menu('Filter', [...byCategory].map(([category, filters]) =>
         menu(category, filters.map((m) =>

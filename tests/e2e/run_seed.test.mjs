@@ -18,8 +18,6 @@ after(async () => {
   await studio.close();
 });
 
-const RUN_SEEDS = { todo: 'the host does not keep run seeds yet' };
-
 // The centre of each generated shape: the middle of its anchors' bounding box.
 async function centres() {
   return allArt(await documentJson(page)).filter((a) => a.type === 'path').map((path) => {
@@ -40,7 +38,7 @@ async function typeInto(dialog, name, value) {
   });
 }
 
-test('a radius keeps every random centre; Shuffle moves them', RUN_SEEDS, async () => {
+test('a radius keeps every random centre; Shuffle moves them', async () => {
   const dialog = await openFilter(page, CONTOURA);
   await dialog.getByRole('button', { name: 'Create', exact: true }).click();
   const placement = dialog.getByRole('combobox').filter({
@@ -74,7 +72,7 @@ async function runWithPreview(on) {
   return json;
 }
 
-test('Preview off then OK gives the same document as Preview on then OK', RUN_SEEDS, async () => {
+test('Preview off then OK gives the same document as Preview on then OK', async () => {
   const withPreview = await runWithPreview(true);
   assert.ok(allArt(withPreview).length > 0);
   assert.deepEqual(await runWithPreview(false), withPreview);

@@ -19,7 +19,8 @@ after(async () => {
   await studio.close();
 });
 
-const seedShown = async () => (await page.locator('#status').textContent()).match(/· seed (\d+)/)[1];
+const runSeedShown = async () =>
+  (await page.locator('#status').textContent()).match(/run seed (\d+)/)[1];
 
 // Opens Contoura, chooses a preset with random placement and closes with OK.
 async function runContoura(preset) {
@@ -34,10 +35,7 @@ async function runContoura(preset) {
   return picture(page);
 }
 
-// Redo and New seed give back the same picture only with the host's run seeds.
-const RUN_SEEDS = { todo: 'the host does not keep run seeds yet' };
-
-test('Undo and Redo take back and bring back a filter command', RUN_SEEDS, async () => {
+test('Undo and Redo take back and bring back a filter command', async () => {
   const result = await runContoura('Multi shapes 1');
   assert.ok(!result.equals(blank));
   await andDrawn(page, () => chooseMenu(page, 'Edit', 'Undo Contoura'));
@@ -47,20 +45,20 @@ test('Undo and Redo take back and bring back a filter command', RUN_SEEDS, async
   await andDrawn(page, () => chooseMenu(page, 'Edit', 'Undo Contoura'));
 });
 
-test('New seed changes the picture; a record and a seed give one picture after a reload', RUN_SEEDS,
+test('New seed shows another picture; the same record and seed give it again after a reload',
      async () => {
-  const first = await runContoura();
+  const dialog = await openFilter(page, CONTOURA);
+  const first = await picture(page);
+  const seed = await runSeedShown();
+  await andDrawn(page, () => chooseMenu(page, 'Edit', 'New seed'));
+  assert.notEqual(await runSeedShown(), seed);
+  const second = await picture(page);
+  assert.ok(!second.equals(first), 'another run seed, another picture');
+  await dialog.getByRole('button', { name: 'OK' }).click();
+  await dialog.waitFor({ state: 'detached' });
   await andDrawn(page, () => chooseMenu(page, 'Edit', 'Undo Contoura'));
 
-  const seed = await seedShown();
-  await chooseMenu(page, 'Edit', 'New seed');
-  await page.waitForFunction((old) => !document.getElementById('status').textContent
-    .includes(`· seed ${old} `), seed);
-  const second = await runContoura();
-  assert.ok(!second.equals(first), 'another seed, another picture');
-  await andDrawn(page, () => chooseMenu(page, 'Edit', 'Undo Contoura'));
-
-  // The same stored record and the same seed, in a freshly loaded page.
+  // The same stored record and the same run seed, in a freshly loaded page.
   await openPage(page, studio.url);
   assert.ok((await picture(page)).equals(blank));
   assert.ok((await runContoura()).equals(second), 'the same picture again');
