@@ -5,7 +5,7 @@
 namespace app::studio {
 
 Answer ErrorAnswer(int status, const std::string& message) {
-  return {status, nlohmann::json{{"error", message}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json"};
+  return {status, nlohmann::json{{"error", message}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), kJsonType};
 }
 
 }  // namespace app::studio

@@ -8,10 +8,16 @@
 
 namespace app::studio {
 
+// httplib compresses an answer typed exactly "application/json" or "image/svg+xml" for a
+// browser, with brotli at its slowest setting (some 150 ms for one dialog's state); types that
+// name their charset are sent plain, as a loopback connection wants them.
+inline constexpr const char* kJsonType = "application/json; charset=utf-8";
+inline constexpr const char* kSvgType = "image/svg+xml; charset=utf-8";
+
 struct Answer {
   int status = 200;
   std::string body;
-  std::string contentType = "application/json";
+  std::string contentType = kJsonType;
 };
 
 // {"error": message} with the status.

@@ -22,13 +22,7 @@ constexpr auto kLongPoll = std::chrono::seconds(25);
 void Send(httplib::Response& res, const Answer& answer) {
   res.status = answer.status;
   res.set_header("Cache-Control", "no-store");
-  // httplib compresses an answer typed exactly "application/json" or "image/svg+xml" for a
-  // browser, with brotli at its slowest setting (some 150 ms for one dialog's state); naming
-  // the charset keeps answers plain, as a loopback connection wants them.
-  const std::string& type = answer.contentType;
-  res.set_content(answer.body, type == "application/json" || type == "image/svg+xml"
-                                   ? (type + "; charset=utf-8").c_str()
-                                   : type.c_str());
+  res.set_content(answer.body, answer.contentType.c_str());
 }
 
 // The source tree's web/ folder from the program's place: build/X/app/filterhost -> web/.
@@ -40,8 +34,8 @@ fs::path DefaultWebDir() {
 const char* ContentType(const fs::path& file) {
   static const std::map<std::string, const char*> kTypes = {
       {".html", "text/html; charset=utf-8"}, {".js", "text/javascript; charset=utf-8"},
-      {".css", "text/css; charset=utf-8"},   {".svg", "image/svg+xml"},
-      {".png", "image/png"},                 {".json", "application/json"}};
+      {".css", "text/css; charset=utf-8"},   {".svg", kSvgType},
+      {".png", "image/png"},                 {".json", kJsonType}};
   const auto it = kTypes.find(file.extension().string());
   return it == kTypes.end() ? "application/octet-stream" : it->second;
 }

@@ -40,6 +40,14 @@ std::string DialogTitleAndTexts(const host::dialog::DialogRun& run) {
   return text;
 }
 
+// The dialog's Preview check box when it is on; null otherwise.
+host::dialog::Item* PreviewOn(const host::dialog::Dialog& dialog) {
+  for (const auto& item : dialog.Items())
+    if (item->Is(kItemTextCheckBox) && item->Text() == "Preview" && item->BooleanValue())
+      return item.get();
+  return nullptr;
+}
+
 }  // namespace
 
 Studio::Studio(const StudioOptions& options, JobQueue& jobs, VersionWatch& versions)
@@ -202,11 +210,10 @@ void Studio::RunFilter(Loaded& loaded, Reply reply) {
   session.Toolkit().SetDriver(&driver);
   const InUse inUse{*this};
   const std::size_t start = journal.Size();
-  const std::uint64_t runSeed = RunSeed();
   const host::CommandResult result = host::RunFilterCommand(session, *loaded.plugin, *loaded.filter, true);
   if (result.ranGo)
     history_.Finished({loaded.info->command, CommandName(loaded.filter->title), start,
-                       *RecordOf(loaded), runSeed});
+                       *RecordOf(loaded), session.Random().LastRunSeed()});
   CollectMessages();
   Changed(true);
   openReply_.Give(State());
@@ -268,7 +275,12 @@ void Studio::Redo() {
   SetRecord(loaded, command->record);
   session_->Toolkit().ClearRecords();
   command->journalStart = session_->Doc().UndoJournal().Size();
+  // The command's draws again; the seed the next command starts from stays as it was.
+  host::RandomSource& random = session_->Random();
+  const std::uint64_t next = random.RunSeed();
+  random.SetRunSeed(command->runSeed);
   host::RunFilterCommand(*session_, *loaded.plugin, *loaded.filter, false);
+  random.SetRunSeed(next);
   command->record = *RecordOf(loaded);
   history_.Redone(std::move(*command));
   CollectMessages();
@@ -292,10 +304,17 @@ void Studio::Select(const std::vector<std::uint64_t>& ids, bool all) {
   versions_.Bump();
 }
 
-std::uint64_t Studio::RunSeed() const { return seed_; }
-
 void Studio::NewSeed() {
-  // Filled in with the host's run seeds.
+  session_->Random().NextRunSeed();
+  // An open dialog shows the new variation: its Preview check box is told the user changed
+  // it (without a change), so the plug-in reads the dialog and previews again.
+  const host::dialog::Dialog* dialog = driver_ ? driver_->Open() : nullptr;
+  if (host::dialog::Item* preview = dialog ? PreviewOn(*dialog) : nullptr) {
+    session_->Toolkit().Notify(*preview, kUserChangedNotifier);
+    CollectMessages();
+    Changed(true);
+    return;
+  }
   versions_.Bump();
 }
 
@@ -323,8 +342,8 @@ Answer Studio::State() {
       {"version", versions_.Now()},
       {"artVersion", artVersion_},
       {"page", {{"width", doc.PageWidth()}, {"height", doc.PageHeight()}}},
-      {"seed", std::to_string(seed_)},
-      {"runSeed", std::to_string(RunSeed())},
+      {"seed", std::to_string(session_->Random().Seed())},
+      {"runSeed", std::to_string(session_->Random().RunSeed())},
       {"selection", std::move(selection)},
       {"undo", {{"can", history_.CanUndo()}, {"label", history_.UndoLabel()}}},
       {"redo", {{"can", history_.CanRedo()}, {"label", history_.RedoLabel()}}},
@@ -343,13 +362,13 @@ Answer Studio::Art() {
 Answer Studio::DocumentSvg() {
   std::ostringstream out;
   host::WriteSvg(session_->Doc(), out);
-  return {200, out.str(), "image/svg+xml"};
+  return {200, out.str(), kSvgType};
 }
 
 Answer Studio::DocumentJson() {
   std::ostringstream out;
   host::WriteJson(session_->Doc(), out);
-  return {200, out.str(), "application/json"};
+  return {200, out.str(), kJsonType};
 }
 
 Answer Studio::OpenSvg(const std::string& text) {

@@ -78,7 +78,6 @@ class Studio {
   void Redo();
   void Select(const std::vector<std::uint64_t>& ids, bool all);
   void NewSeed();
-  std::uint64_t RunSeed() const;
 
   // What the toolkit showed since its records were cleared: errors and alerts.
   void CollectMessages();

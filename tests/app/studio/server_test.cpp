@@ -243,7 +243,9 @@ TEST_F(StudioServerTest, UndoAndRedoWholeFilterCommands) {
   const std::string empty = Get("/api/document.svg");
   Ok({{"type", "open-filter"}, {"filter", "contoura"}});
   Ok({{"type", "choose"}, {"item", 65}, {"index", 5}});
-  Ok({{"type", "click"}, {"item", 60}});  // Shuffle: a new run seed
+  Ok({{"type", "click"}, {"item", 104}});  // Settings
+  Ok({{"type", "click"}, {"item", 133}});  // Core radius(R): the picture depends on the draws
+  Ok({{"type", "click"}, {"item", 60}});   // Shuffle: a new run seed
   Ok({{"type", "ok"}});
   const std::string made = Get("/api/document.svg");
   ASSERT_NE(made, empty);
@@ -253,15 +255,37 @@ TEST_F(StudioServerTest, UndoAndRedoWholeFilterCommands) {
   EXPECT_EQ(undone["undo"], Json::parse(R"({"can": false, "label": "Undo"})"));
   EXPECT_EQ(undone["redo"], Json::parse(R"({"can": true, "label": "Redo Contoura"})"));
 
+  // Redo draws what the command drew, whatever the run seed has become since.
+  const Json seeded = Ok({{"type", "new-seed"}});
   const Json redone = Ok({{"type", "redo"}});
   EXPECT_EQ(Get("/api/document.svg"), made);
   EXPECT_EQ(redone["undo"]["label"], "Undo Contoura");
   EXPECT_EQ(redone["redo"]["can"], false);
+  EXPECT_EQ(redone["runSeed"], seeded["runSeed"]);
 
   Ok({{"type", "undo"}});
   Ok({{"type", "open-filter"}, {"filter", "contoura"}});
   const Json again = Ok({{"type", "ok"}});
   EXPECT_EQ(again["redo"]["can"], false);  // a new command ends what could be redone
+}
+
+TEST_F(StudioServerTest, NewSeedShowsANewVariationAndValueEditsKeepIt) {
+  Ok({{"type", "open-filter"}, {"filter", "contoura"}});
+  Ok({{"type", "click"}, {"item", 104}});  // Settings
+  Ok({{"type", "click"}, {"item", 133}});  // Core radius(R): every shape draws its own
+  const Json before = State();
+  const std::string art = Get("/api/document.svg");
+  Ok({{"type", "click"}, {"item", 103}});  // Create: a page switch keeps the seed
+  EXPECT_EQ(Get("/api/document.svg"), art);
+
+  const Json seeded = Ok({{"type", "new-seed"}});
+  EXPECT_NE(seeded["runSeed"], before["runSeed"]);
+  EXPECT_EQ(seeded["seed"], before["seed"]);
+  const std::string varied = Get("/api/document.svg");
+  EXPECT_NE(varied, art);
+  Ok({{"type", "click"}, {"item", 3}});  // Preview off and on again: the same picture
+  Ok({{"type", "click"}, {"item", 3}});
+  EXPECT_EQ(Get("/api/document.svg"), varied);
 }
 
 TEST_F(StudioServerTest, SelectsTopLevelObjectsForMorfle) {
