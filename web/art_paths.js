@@ -4,8 +4,7 @@
 
 import { PathFlag, pathAt } from './art_wire.js';
 
-const css = (rgba, alpha = 1) =>
-  `rgba(${rgba[0]},${rgba[1]},${rgba[2]},${((rgba[3] / 255) * alpha).toFixed(4)})`;
+const css = (rgba) => `rgba(${rgba[0]},${rgba[1]},${rgba[2]},${(rgba[3] / 255).toFixed(4)})`;
 
 export function buildDrawables(art) {
   const drawables = [];
@@ -13,6 +12,12 @@ export function buildDrawables(art) {
   const s = art.segments;
   for (let i = 0; i < art.pathCount; ++i) {
     const p = pathAt(art, i);
+    // A path with neither fill nor stroke paints nothing (a sketch copy of weight 0); the
+    // members of a compound path carry its paint.
+    if (!(p.flags & (PathFlag.filled | PathFlag.stroked))) {
+      current = null;
+      continue;
+    }
     if (!(p.flags & PathFlag.joinsPrevious) || !current) {
       current = {
         id: p.id,

@@ -66,15 +66,18 @@ export function createDocumentView(canvas, { client, onSelect, onError }) {
     ctx.strokeRect(0, 0, page.width, page.height);
     ctx.lineJoin = 'miter';
     ctx.miterLimit = 4;  // as the SVG the host writes
+    // Paint settings are set only when they change, which spares parsing a colour again for
+    // each of thousands of objects painted alike.
+    let alpha = 1, fill = '', stroke = '', width = -1;
     for (const d of drawables) {
-      ctx.globalAlpha = d.opacity;
+      if (d.opacity !== alpha) ctx.globalAlpha = alpha = d.opacity;
       if (d.fill) {
-        ctx.fillStyle = d.fill;
+        if (d.fill !== fill) ctx.fillStyle = fill = d.fill;
         ctx.fill(d.path, d.fillRule);
       }
       if (d.stroke) {
-        ctx.strokeStyle = d.stroke;
-        ctx.lineWidth = d.strokeWidth;
+        if (d.stroke !== stroke) ctx.strokeStyle = stroke = d.stroke;
+        if (d.strokeWidth !== width) ctx.lineWidth = width = d.strokeWidth;
         ctx.stroke(d.path);
       }
     }

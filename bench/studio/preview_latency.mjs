@@ -6,8 +6,10 @@
 //
 // FILTERHOST names the program (default: the Release build at build/release/app/filterhost).
 // It measures the preset "Multi shapes 2" (100 shapes) and the largest run the dialog allows
-// (400 shapes with 60 sketch copies each), and prints the median, the 90th percentile and
-// where the time goes (the server's command, the art fetch, building, drawing).
+// (400 shapes with 60 sketch copies each, the copies stroked at sketch weight 5), and prints
+// the median, the 90th percentile and where the time goes: until the art is in the page (the
+// server's command and engine, the transfer: the art is asked for right behind the command),
+// building the paths, the drawing calls; the rest of the total is the frame's rasterizing.
 
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -68,7 +70,9 @@ try {
   summary('"Multi shapes 2"', await measure(outer, Number(options.runs), 60));
 
   await dialog.getByRole('button', { name: 'Create', exact: true }).click();
-  for (const [name, value] of [['Number of shapes', '400'], ['Sketch repeats', '60']]) {
+  // Sketch copies of some weight, so that all 24,400 paths are stroked.
+  for (const [name, value] of [['Number of shapes', '400'], ['Sketch repeats', '60'],
+                               ['Sketch weight (/10p)', '5']]) {
     await andDrawn(page, () => dialog.getByRole('spinbutton', { name }).fill(value)
       .then(() => dialog.getByRole('spinbutton', { name }).press('Enter')));
   }
