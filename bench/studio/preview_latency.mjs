@@ -6,7 +6,7 @@
 //
 // FILTERHOST names the program (default: the Release build at build/release/app/filterhost).
 // It measures the preset "Multi shapes 2" (100 shapes) and the largest run the dialog allows
-// (400 shapes with 60 sketch copies each, the copies stroked at sketch weight 5), and prints
+// (400 shapes with 60 sketch copies each: the preset's unpainted copies, then stroked), and prints
 // the median, the 90th percentile and where the time goes: until the art is in the page (the
 // server's command and engine, the transfer: the art is asked for right behind the command),
 // building the paths, the drawing calls; the rest of the total is the frame's rasterizing.
@@ -69,15 +69,19 @@ try {
   await measure(outer, 3, 60);  // warm up
   summary('"Multi shapes 2"', await measure(outer, Number(options.runs), 60));
 
-  await dialog.getByRole('button', { name: 'Create', exact: true }).click();
-  // Sketch copies of some weight, so that all 24,400 paths are stroked.
-  for (const [name, value] of [['Number of shapes', '400'], ['Sketch repeats', '60'],
-                               ['Sketch weight (/10p)', '5']]) {
-    await andDrawn(page, () => dialog.getByRole('spinbutton', { name }).fill(value)
-      .then(() => dialog.getByRole('spinbutton', { name }).press('Enter')));
+  // The largest run: first with the preset's sketch weight 0 (the copies paint nothing), then
+  // with the copies stroked at weight 5, so that all 24,400 paths are drawn.
+  for (const [weight, fields] of [['0', [['Number of shapes', '400'], ['Sketch repeats', '60']]],
+                                  ['5', [['Sketch weight (/10p)', '5']]]]) {
+    await dialog.getByRole('button', { name: 'Create', exact: true }).click();
+    for (const [name, value] of fields) {
+      const field = dialog.getByRole('spinbutton', { name });
+      await andDrawn(page, () => field.fill(value).then(() => field.press('Enter')));
+    }
+    await dialog.getByRole('button', { name: 'Shape', exact: true }).click();
+    summary(`400 shapes x 60 sketch copies, sketch weight ${weight}`,
+            await measure(outer, Number(options['largest-runs']), 60));
   }
-  await dialog.getByRole('button', { name: 'Shape', exact: true }).click();
-  summary('400 shapes x 60 sketch copies', await measure(outer, Number(options['largest-runs']), 60));
   await dialog.getByRole('button', { name: 'Cancel' }).click();
 } finally {
   await studio.close();
