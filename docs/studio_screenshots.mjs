@@ -6,16 +6,14 @@
 import path from 'node:path';
 
 process.env.FILTERHOST ??= path.resolve(import.meta.dirname, '../build/release/app/filterhost');
-const { openStudio, openFilter, openSvg, andDrawn, screenPoint, CONTOURA, MORFLE, root } =
+const { openStudio, openFilter, openSvg, chooseEntry, screenPoint, CONTOURA, MORFLE, root } =
   await import('../tests/e2e/studio.mjs');
 
 const studio = await openStudio({ args: ['--seed', '7'], viewport: { width: 1280, height: 760 } });
 try {
   const { page } = studio;
   const contoura = await openFilter(page, CONTOURA);
-  const presets = contoura.getByRole('combobox')
-    .filter({ has: page.getByRole('option', { name: 'Star', exact: true }) });
-  await andDrawn(page, () => presets.selectOption({ label: 'Multi shapes 2' }));
+  await chooseEntry(page, contoura, 'Multi shapes 2');
   await page.screenshot({ path: path.join(root, 'docs/studio-contoura.png') });
   await contoura.getByRole('button', { name: 'Cancel' }).click();
   await contoura.waitFor({ state: 'detached' });

@@ -18,7 +18,8 @@ const { values: options } = parseArgs({
   options: { runs: { type: 'string', default: '30' }, 'largest-runs': { type: 'string', default: '7' } },
 });
 process.env.FILTERHOST ??= path.resolve(import.meta.dirname, '../../build/release/app/filterhost');
-const { openStudio, openFilter, CONTOURA, andDrawn } = await import('../../tests/e2e/studio.mjs');
+const { openStudio, openFilter, CONTOURA, andDrawn, chooseEntry } =
+  await import('../../tests/e2e/studio.mjs');
 
 // Sends one value to a spin edit as the page does on Enter, and resolves with the times of the
 // change's way to the screen.
@@ -62,9 +63,7 @@ const studio = await openStudio({ viewport: { width: 1400, height: 900 } });
 try {
   const { page } = studio;
   const dialog = await openFilter(page, CONTOURA);
-  const presets = dialog.getByRole('combobox')
-    .filter({ has: page.getByRole('option', { name: 'Star', exact: true }) });
-  await andDrawn(page, () => presets.selectOption({ label: 'Multi shapes 2' }));
+  await chooseEntry(page, dialog, 'Multi shapes 2');
   const outer = dialog.getByRole('spinbutton', { name: 'Shape outer radius (p)' });
   await measure(outer, 3, 60);  // warm up
   summary('"Multi shapes 2"', await measure(outer, Number(options.runs), 60));

@@ -1,17 +1,12 @@
 // Every control in the studio has an accessible name, as a screen reader (and these tests)
 // find it: the menus, and both dialogs on every one of their pages.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openStudio, openFilter, openMenu, CONTOURA, MORFLE } from './studio.mjs';
+import { openFilter, openMenu, CONTOURA, MORFLE } from './studio.mjs';
+import { useStudio } from './fixture.mjs';
 
-let studio;
-before(async () => {
-  studio = await openStudio();
-});
-after(async () => {
-  await studio.close();
-});
+const studio = useStudio();
 
 const CONTROL = /^\s*- (button|checkbox|radio|spinbutton|combobox|menuitem|textbox|slider)\b(.*)$/;
 

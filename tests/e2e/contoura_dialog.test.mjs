@@ -1,25 +1,20 @@
 // The shape filter's own dialog in the studio: drawn from the toolkit's items at their places,
 // its pages, presets and variation buttons redrawing the preview, Cancel and OK.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import {
-  openStudio, openFilter, CONTOURA, andDrawn, picture, download, documentJson, allArt,
+  openFilter, CONTOURA, andDrawn, chooseEntry, picture, download, documentJson, allArt,
   filterhost, root,
 } from './studio.mjs';
+import { useStudio } from './fixture.mjs';
 
-let studio;
 let page;
 let blank;
-before(async () => {
-  studio = await openStudio();
-  page = studio.page;
+useStudio({}, async ({ page: opened }) => {
+  page = opened;
   blank = await picture(page);
-});
-after(async () => {
-  const exit = await studio.close();
-  assert.equal(exit.code, 0, `the studio ends cleanly on Ctrl-C:\n${studio.server.output()}`);
 });
 
 // The toolkit's own description of the dialog as it opens, from the command line.
@@ -81,8 +76,7 @@ test('a preset and Tumble redraw the preview; Cancel restores the empty document
   const dialog = page.getByRole('dialog');
   const first = await picture(page);
   assert.ok(!first.equals(blank), 'the dialog opens with a preview');
-  const presets = dialog.getByRole('combobox').filter({ has: page.getByRole('option', { name: 'Star', exact: true }) });
-  await andDrawn(page, () => presets.selectOption({ label: 'Star' }));
+  await chooseEntry(page, dialog, 'Star');
   const star = await picture(page);
   assert.ok(!star.equals(first), 'Star changes the preview');
   await andDrawn(page, () => dialog.getByRole('button', { name: 'Tumble' }).click());
@@ -96,8 +90,7 @@ test('a preset and Tumble redraw the preview; Cancel restores the empty document
 
 test('OK keeps the preview, and the SVG download holds it', async () => {
   const dialog = await openFilter(page, CONTOURA);
-  const presets = dialog.getByRole('combobox').filter({ has: page.getByRole('option', { name: 'Star', exact: true }) });
-  await andDrawn(page, () => presets.selectOption({ label: 'Multi shapes 1' }));
+  await chooseEntry(page, dialog, 'Multi shapes 1');
   const preview = await picture(page);
   const drawnPaths = Number(await page.locator('#document').getAttribute('data-paths'));
   await dialog.getByRole('button', { name: 'OK' }).click();

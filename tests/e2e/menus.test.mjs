@@ -1,19 +1,14 @@
 // The menu's own boxes (a filter's About box, a new document of a chosen page size) and a
 // drawing dropped on the document.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
-import { openStudio, chooseMenu, documentJson, andDrawn, allArt, root } from './studio.mjs';
+import { chooseMenu, documentJson, andDrawn, allArt, root } from './studio.mjs';
+import { useStudio } from './fixture.mjs';
 
-let studio;
-before(async () => {
-  studio = await openStudio();
-});
-after(async () => {
-  await studio.close();
-});
+const studio = useStudio();
 
 test('Help shows each filter\'s About box', async () => {
   const { page } = studio;

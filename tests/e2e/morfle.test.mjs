@@ -1,20 +1,15 @@
 // The warp filter on an opened drawing: click and shift-click two objects, run Morfle, and only
 // those two are warped; everything else stays as it was.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import {
-  openStudio, openFilter, MORFLE, openSvg, documentJson, screenPoint, root,
+  openFilter, MORFLE, openSvg, documentJson, screenPoint, root,
 } from './studio.mjs';
+import { useStudio } from './fixture.mjs';
 
-let studio;
-before(async () => {
-  studio = await openStudio();
-});
-after(async () => {
-  await studio.close();
-});
+const studio = useStudio();
 
 // The top-level objects without their selection state, for comparing before and after.
 const objects = (json) => json.layers.flatMap((l) => l.art).map(({ attributes, ...rest }) => rest);

@@ -2,20 +2,16 @@
 // placement, a value edit keeps every shape where it was while Shuffle moves them, and Preview
 // off then OK gives what Preview on then OK gives.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  openStudio, openFilter, CONTOURA, chooseMenu, andDrawn, documentJson, allArt,
+  openFilter, CONTOURA, chooseMenu, chooseEntry, andDrawn, documentJson, allArt,
 } from './studio.mjs';
+import { useStudio } from './fixture.mjs';
 
-let studio;
 let page;
-before(async () => {
-  studio = await openStudio();
-  page = studio.page;
-});
-after(async () => {
-  await studio.close();
+useStudio({}, (opened) => {
+  page = opened.page;
 });
 
 // The centre of each generated shape: the middle of its anchors' bounding box.
@@ -41,10 +37,7 @@ async function typeInto(dialog, name, value) {
 test('a radius keeps every random centre; Shuffle moves them', async () => {
   const dialog = await openFilter(page, CONTOURA);
   await dialog.getByRole('button', { name: 'Create', exact: true }).click();
-  const placement = dialog.getByRole('combobox').filter({
-    has: page.getByRole('option', { name: 'Place shape anywhere in document', exact: true }),
-  });
-  await andDrawn(page, () => placement.selectOption({ label: 'Place shape anywhere in document' }));
+  await chooseEntry(page, dialog, 'Place shape anywhere in document');
   await typeInto(dialog, 'Number of shapes', '8');
   const placed = await centres();
   assert.equal(placed.length, 8);

@@ -6,17 +6,16 @@ import { writeFile, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  openStudio, openPage, openFilter, CONTOURA, chooseMenu, picture, waitForArt, artVersion,
+  openPage, openFilter, CONTOURA, chooseMenu, picture, waitForArt, artVersion,
 } from './studio.mjs';
+import { useStudio } from './fixture.mjs';
 
-let studio;
+const studio = useStudio();
 let files;
 before(async () => {
-  studio = await openStudio();
   files = await mkdtemp(path.join(tmpdir(), 'studio-files-'));
 });
 after(async () => {
-  await studio.close();
   await rm(files, { recursive: true, force: true });
 });
 

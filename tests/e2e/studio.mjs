@@ -112,6 +112,14 @@ export async function openFilter(page, entry) {
   return dialog;
 }
 
+// Chooses an entry in the dialog's list that holds it (a preset's name: the preset popup), and
+// waits for the preview it draws.
+export async function chooseEntry(page, dialog, entry) {
+  const list = dialog.getByRole('combobox')
+    .filter({ has: page.getByRole('option', { name: entry, exact: true }) });
+  await andDrawn(page, () => list.selectOption({ label: entry }));
+}
+
 // --- the document --------------------------------------------------------------------------
 
 export const artVersion = (page) => page.locator('#document').getAttribute('data-art-version');

@@ -1,17 +1,12 @@
 // A value tracking button: press it and drag across the document; its spin edit follows the
 // pointer's horizontal position in the document while the button is held.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openStudio, openFilter, CONTOURA, screenPoint } from './studio.mjs';
+import { openFilter, CONTOURA, screenPoint } from './studio.mjs';
+import { useStudio } from './fixture.mjs';
 
-let studio;
-before(async () => {
-  studio = await openStudio();
-});
-after(async () => {
-  await studio.close();
-});
+const studio = useStudio();
 
 // Waits until the spin edit shows a number within a point of x (the host maps the document
 // point to a whole view pixel and back).

@@ -1,22 +1,18 @@
 // Undo and Redo of whole filter commands, "New seed", and a record and seed that give the same
 // picture again after the page is reloaded.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  openStudio, openPage, openFilter, CONTOURA, chooseMenu, andDrawn, picture,
+  openPage, openFilter, CONTOURA, chooseMenu, chooseEntry, andDrawn, picture,
 } from './studio.mjs';
+import { useStudio } from './fixture.mjs';
 
-let studio;
 let page;
 let blank;
-before(async () => {
-  studio = await openStudio();
-  page = studio.page;
+const studio = useStudio({}, async ({ page: opened }) => {
+  page = opened;
   blank = await picture(page);
-});
-after(async () => {
-  await studio.close();
 });
 
 const runSeedShown = async () =>
@@ -26,9 +22,7 @@ const runSeedShown = async () =>
 async function runContoura(preset) {
   const dialog = await openFilter(page, CONTOURA);
   if (preset) {
-    const presets = dialog.getByRole('combobox')
-      .filter({ has: page.getByRole('option', { name: preset, exact: true }) });
-    await andDrawn(page, () => presets.selectOption({ label: preset }));
+    await chooseEntry(page, dialog, preset);
   }
   await dialog.getByRole('button', { name: 'OK' }).click();
   await dialog.waitFor({ state: 'detached' });
