@@ -18,10 +18,12 @@ export function createFiles({ client, apply, report }) {
 
   return {
     openSvg: async () => openSvgFile(await pickFile('.svg,image/svg+xml')),
-    async loadRecord(filter) {
+    async loadRecord(filter, title) {
       const file = await pickFile('.json,application/json');
-      if (file) await apply(async () => client.loadRecord(filter, await file.text()),
-                            `Could not load ${file.name}`);
+      if (!file) return;
+      const loaded = await apply(async () => client.loadRecord(filter, await file.text()),
+                                 `Could not load ${file.name}`);
+      if (loaded) report('info', `${title} starts from ${file.name} now.`);
     },
     // Drag and drop of an SVG file onto the document view.
     acceptDrops(target) {

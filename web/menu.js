@@ -73,7 +73,7 @@ export function createMenuBar(container, commands) {
                   href: `api/record?filter=${encodeURIComponent(m.filter)}`,
                   download: `${m.filter}-record.json` }),
           entry({ label: `Load ${filterName(m.title)} record…`,
-                  run: () => commands.loadRecord(m.filter), enabled: idle }),
+                  run: () => commands.loadRecord(m.filter, filterName(m.title)), enabled: idle }),
         ]),
       ]),
       menu('Edit', [

@@ -15,7 +15,10 @@ import path from 'node:path';
 import { parseArgs } from 'node:util';
 
 const { values: options } = parseArgs({
-  options: { runs: { type: 'string', default: '30' }, 'largest-runs': { type: 'string', default: '7' } },
+  options: {
+    runs: { type: 'string', default: '30' },
+    'largest-runs': { type: 'string', default: '7' },
+  },
 });
 process.env.FILTERHOST ??= path.resolve(import.meta.dirname, '../../build/release/app/filterhost');
 const { openStudio, openFilter, CONTOURA, andDrawn, chooseEntry } =
@@ -47,8 +50,8 @@ const percentile = (values, p) => {
 
 function summary(name, samples) {
   const keys = ['totalMs', 'commandAndFetchMs', 'fetchMs', 'buildMs', 'drawMs'];
-  const row = (key) => `${key.padEnd(18)} median ${percentile(samples.map((s) => s[key]), 0.5)
-    .toFixed(1).padStart(7)}  p90 ${percentile(samples.map((s) => s[key]), 0.9).toFixed(1).padStart(7)}`;
+  const at = (key, p) => percentile(samples.map((s) => s[key]), p).toFixed(1).padStart(7);
+  const row = (key) => `${key.padEnd(18)} median ${at(key, 0.5)}  p90 ${at(key, 0.9)}`;
   console.log(`\n${name}: ${samples.length} changes, ${samples[0].paths} paths drawn`);
   for (const key of keys) console.log(`  ${row(key)}`);
 }

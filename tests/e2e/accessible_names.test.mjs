@@ -49,10 +49,12 @@ test('the menus name every entry', async () => {
 // The server names the preset popup and the zoom field, which no static text labels.
 const NAMED_BY_SERVER = { todo: 'the server does not name every item yet' };
 
-test('every control of the shape dialog has a name, on all five pages', NAMED_BY_SERVER, async () => {
+test('every control of the shape dialog has a name, on all five pages', NAMED_BY_SERVER,
+     async () => {
   await checkPages(studio.page, CONTOURA, ['Shape', 'Points', 'Direction', 'Create', 'Settings']);
 });
 
-test('every control of the warp dialog has a name, on all three pages', NAMED_BY_SERVER, async () => {
+test('every control of the warp dialog has a name, on all three pages', NAMED_BY_SERVER,
+     async () => {
   await checkPages(studio.page, MORFLE, ['Warp', 'Options', 'Settings']);
 });

@@ -46,7 +46,7 @@ test('the dialog shows its 125 items at their rectangles, page 1 first', async (
   const dialog = await openFilter(page, CONTOURA);
   const expected = toolkitItems();
   assert.equal(expected.length, 125);
-  await assert.doesNotReject(dialog.getByRole('heading', { name: 'Contoura / 8pt Plug-in' }).waitFor());
+  await dialog.getByRole('heading', { name: 'Contoura / 8pt Plug-in' }).waitFor();
   assert.equal(await dialog.locator('.face > [data-item]').count(), 125);
 
   const rects = await shownRects(dialog);

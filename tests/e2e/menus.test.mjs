@@ -1,11 +1,14 @@
-// The menu's own boxes (a filter's About box, a new document of a chosen page size) and a
-// drawing dropped on the document.
+// The menu's own boxes (a filter's About box, a new document of a chosen page size), a drawing
+// dropped on the document, and a filter's stored record downloaded and loaded.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
+import { readFile, writeFile, mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { chooseMenu, documentJson, andDrawn, allArt, root } from './studio.mjs';
+import {
+  chooseMenu, documentJson, download, andDrawn, allArt, openFilter, CONTOURA, root,
+} from './studio.mjs';
 import { useStudio } from './fixture.mjs';
 
 const studio = useStudio();
@@ -42,8 +45,30 @@ test('an SVG file dropped on the document opens it', async () => {
     transfer.items.add(new File([text], 'drawing.svg', { type: 'image/svg+xml' }));
     return transfer;
   }, svg);
-  await andDrawn(page, () => page.locator('#document-pane').dispatchEvent('drop', { dataTransfer: drop }));
+  const pane = page.locator('#document-pane');
+  await andDrawn(page, () => pane.dispatchEvent('drop', { dataTransfer: drop }));
   const json = await documentJson(page);
   assert.deepEqual([json.page.width, json.page.height], [300, 200]);
   assert.ok(allArt(json).length > 5);
+});
+
+test('a filter\'s record downloads as JSON and, changed, loads back into its dialog', async () => {
+  const { page } = studio;
+  const record = JSON.parse(await download(page, 'Download Contoura record'));
+  assert.equal(typeof record.shapeCount, 'number');
+  const file = path.join(await mkdtemp(path.join(tmpdir(), 'studio-record-')), 'contoura.json');
+  await writeFile(file, JSON.stringify({ ...record, shapeCount: 7, currentPage: 4 }));
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'),
+                                       chooseMenu(page, 'File', 'Load Contoura record…')]);
+  await chooser.setFiles(file);
+  await page.getByRole('status').filter({ hasText: 'Contoura starts from contoura.json now.' })
+    .waitFor();
+
+  // The dialog opens on the record's page with its values.
+  const dialog = await openFilter(page, CONTOURA);
+  const shapes = dialog.getByRole('spinbutton', { name: 'Number of shapes' });
+  assert.equal(await shapes.inputValue(), '7');
+  await dialog.getByRole('button', { name: 'Cancel' }).click();
+  await dialog.waitFor({ state: 'detached' });
+  await rm(path.dirname(file), { recursive: true, force: true });
 });

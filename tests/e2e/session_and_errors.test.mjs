@@ -48,7 +48,8 @@ async function chooseFile(page, entry, name, text) {
 test('a drawing that cannot be read is refused with a message; the document stays', async () => {
   const { page } = studio;
   const before = await picture(page);
-  await chooseFile(page, 'Open SVG…', 'broken.svg', '<svg xmlns="http://www.w3.org/2000/svg"><path d=');
+  await chooseFile(page, 'Open SVG…', 'broken.svg',
+                   '<svg xmlns="http://www.w3.org/2000/svg"><path d=');
   const alert = page.getByRole('alert');
   await alert.waitFor();
   assert.match(await alert.textContent(), /broken\.svg/);

@@ -22,7 +22,8 @@ export function startServer(args = []) {
   const child = spawn(filterhost, ['studio', '--port', '0', ...args],
                       { cwd: root, stdio: ['ignore', 'pipe', 'pipe'] });
   let output = '';
-  const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
+  const exited = new Promise((resolve) =>
+    child.on('exit', (code, signal) => resolve({ code, signal })));
   const url = new Promise((resolve, reject) => {
     const look = (chunk) => {
       output += chunk;
@@ -32,7 +33,8 @@ export function startServer(args = []) {
     child.stdout.on('data', look);
     child.stderr.on('data', look);
     child.on('error', reject);
-    exited.then(({ code }) => reject(new Error(`studio exited (${code}) before its address:\n${output}`)));
+    exited.then(({ code }) =>
+      reject(new Error(`studio exited (${code}) before its address:\n${output}`)));
   });
   return {
     url,
