@@ -29,7 +29,11 @@ test('a second tab follows the same session', async () => {
   const mirrored = second.getByRole('dialog', { name: 'Contoura / 8pt Plug-in' });
   await mirrored.waitFor();
   await waitForArt(second, before);
-  assert.ok((await picture(second)).equals(await picture(page)), 'the same preview');
+  // Each tab is looked at in front, as a person switching tabs would.
+  await second.bringToFront();
+  const mirroredPicture = await picture(second);
+  await page.bringToFront();
+  assert.ok(mirroredPicture.equals(await picture(page)), 'the same preview');
 
   // A gesture in the second tab reaches the first.
   await mirrored.getByRole('button', { name: 'Cancel' }).click();
