@@ -39,6 +39,7 @@ export function createDocumentView(canvas, { client, onSelect, onError }) {
   }
 
   function toDocument(clientX, clientY) {
+    if (!view) fit();
     const r = canvas.getBoundingClientRect();
     return { x: (clientX - r.left - view.tx) / view.scale,
              y: (view.ty - (clientY - r.top)) / view.scale };
@@ -197,6 +198,7 @@ export function createDocumentView(canvas, { client, onSelect, onError }) {
   let press = null;
   canvas.addEventListener('pointerdown', (event) => {
     if (event.button !== 0) return;
+    if (!view) fit();
     canvas.setPointerCapture(event.pointerId);
     press = { x: event.clientX, y: event.clientY, tx: view.tx, ty: view.ty, moved: false };
   });
@@ -215,6 +217,7 @@ export function createDocumentView(canvas, { client, onSelect, onError }) {
   });
   canvas.addEventListener('wheel', (event) => {
     event.preventDefault();
+    if (!view) fit();
     const r = canvas.getBoundingClientRect();
     const cx = event.clientX - r.left, cy = event.clientY - r.top;
     const factor = Math.exp(-event.deltaY * 0.0015);
@@ -232,13 +235,5 @@ export function createDocumentView(canvas, { client, onSelect, onError }) {
     redraw();
   }).observe(canvas);
 
-  return {
-    show,
-    expectArt,
-    toDocument,
-    fit() {
-      fit();
-      redraw();
-    },
-  };
+  return { show, expectArt, toDocument };
 }
