@@ -57,8 +57,12 @@ Studio::Studio(const StudioOptions& options, JobQueue& jobs, VersionWatch& versi
     return;
   }
   // Read once into a scratch document, so that a bad drawing is refused with its message.
-  host::Document scratch;
-  host::ReadSvgFile(options.input, scratch);
+  try {
+    host::Document scratch;
+    host::ReadSvgFile(options.input, scratch);
+  } catch (const host::SvgError& e) {
+    throw std::runtime_error(options.input + ": " + e.what());
+  }
   std::ifstream in(options.input, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   StartSession(&text, std::nullopt);

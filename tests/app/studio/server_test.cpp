@@ -402,3 +402,24 @@ TEST_F(StudioServerTest, StoppingCancelsTheOpenDialog) {
 
 }  // namespace
 }  // namespace app::studio
+
+namespace app::studio {
+namespace {
+
+TEST(StudioStartTest, ADrawingThatCannotBeReadStopsTheStartWithItsName) {
+  const fs::path bad = fs::temp_directory_path() / "vt27_studio_bad.svg";
+  std::ofstream(bad) << "<svg";
+  ServerOptions options;
+  options.studio.pluginDir = VT27_PLUGIN_DIR;
+  options.studio.input = bad.string();
+  try {
+    Server server(options);
+    ADD_FAILURE() << "the server started";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(bad.string() + ": malformed XML", 0), 0u) << e.what();
+  }
+  fs::remove(bad);
+}
+
+}  // namespace
+}  // namespace app::studio
