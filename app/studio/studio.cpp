@@ -10,6 +10,7 @@
 #include "app/filter_run.h"
 #include "app/record_file.h"
 #include "app/studio/art_wire.h"
+#include "app/studio/field_labels.h"
 #include "host/dialog/describe.h"
 #include "host/filter_command.h"
 #include "host/input/svg_reader.h"
@@ -336,7 +337,9 @@ Answer Studio::State() {
                       {"filter", loaded.info->command}});
   Json dialog = nullptr;
   if (driver_ && driver_->Open() && !driver_->Open()->EndedWith()) {
-    dialog = host::dialog::DescribeForFrontEnd(*driver_->Open());
+    const FilterInfo* filter = FindFilter(dialogFilter_);
+    dialog = host::dialog::DescribeForFrontEnd(
+        *driver_->Open(), filter ? FieldNames(*filter) : host::dialog::FallbackName());
     dialog["filter"] = dialogFilter_;
   }
   Json messages = Json::array();

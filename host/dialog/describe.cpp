@@ -55,11 +55,11 @@ nlohmann::json Describe(const Dialog& dialog) {
   };
 }
 
-nlohmann::json DescribeForFrontEnd(const Dialog& dialog) {
+nlohmann::json DescribeForFrontEnd(const Dialog& dialog, const FallbackName& unnamed) {
   nlohmann::json described = Describe(dialog);
   auto json = described["items"].begin();
   for (const auto& item : dialog.Items()) {
-    (*json)["label"] = AccessibleName(dialog, *item);
+    (*json)["label"] = AccessibleName(dialog, *item, unnamed);
     (*json)["tracking"] = item->TrackProcedure() != nullptr;
     if (item->Is(kItemSpinEdit)) {
       (*json)["precision"] = item->Precision();

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/dialog/dialog.h"
+#include "host/dialog/item_label.h"
 
 namespace host::dialog {
 
@@ -17,7 +18,8 @@ nlohmann::json Describe(const Dialog& dialog);
 
 // Describe with what a front end needs to draw and name each control as well: per item
 // "label" (its accessible name, see item_label.h) and "tracking" (it has a track procedure);
-// spin edits add "precision" and "min" / "max" where they are bounded.
-nlohmann::json DescribeForFrontEnd(const Dialog& dialog);
+// spin edits add "precision" and "min" / "max" where they are bounded. `unnamed` names the
+// items that nothing in the dialog names.
+nlohmann::json DescribeForFrontEnd(const Dialog& dialog, const FallbackName& unnamed = {});
 
 }  // namespace host::dialog

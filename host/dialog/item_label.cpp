@@ -53,19 +53,22 @@ const Item* StaticBeneath(const Dialog& dialog, const Item& item) {
 
 }  // namespace
 
-std::string AccessibleName(const Dialog& dialog, const Item& item) {
+std::string AccessibleName(const Dialog& dialog, const Item& item, const FallbackName& unnamed) {
   if (HasOwnText(item)) return item.Text();
+  const auto orElse = [&](std::string name) {
+    return name.empty() && unnamed ? unnamed(item) : name;
+  };
   if (item.Is(kItemPicturePushButton)) {
     if (const Item* beneath = StaticBeneath(dialog, item)) return beneath->Text();
     const Item* left = NearestLeft(dialog, item, [&](const Item& other) {
       return other.Shown() == item.Shown() && !other.Is(kItemPicturePushButton);
     });
-    return left ? AccessibleName(dialog, *left) : std::string();
+    return orElse(left ? AccessibleName(dialog, *left, unnamed) : std::string());
   }
   const Item* label = NearestLeft(dialog, item, [&](const Item& other) {
     return other.Is(kItemTextStatic) && other.Shown() == item.Shown();
   });
-  return label ? label->Text() : std::string();
+  return orElse(label ? label->Text() : std::string());
 }
 
 }  // namespace host::dialog

@@ -46,15 +46,10 @@ test('the menus name every entry', async () => {
   await page.keyboard.press('Escape');
 });
 
-// The server names the preset popup and the zoom field, which no static text labels.
-const NAMED_BY_SERVER = { todo: 'the server does not name every item yet' };
-
-test('every control of the shape dialog has a name, on all five pages', NAMED_BY_SERVER,
-     async () => {
+test('every control of the shape dialog has a name, on all five pages', async () => {
   await checkPages(studio.page, CONTOURA, ['Shape', 'Points', 'Direction', 'Create', 'Settings']);
 });
 
-test('every control of the warp dialog has a name, on all three pages', NAMED_BY_SERVER,
-     async () => {
+test('every control of the warp dialog has a name, on all three pages', async () => {
   await checkPages(studio.page, MORFLE, ['Warp', 'Options', 'Settings']);
 });
