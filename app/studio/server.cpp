@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -186,12 +187,12 @@ struct Server::Impl {
     });
     http.Get("/api/state", [this](const httplib::Request& req, httplib::Response& res) {
       if (req.has_param("after")) {
+        // Digits only: stoull would read "-1" as the largest version and hold the poll.
+        const std::string after = req.get_param_value("after");
         std::uint64_t seen = 0;
-        try {
-          seen = std::stoull(req.get_param_value("after"));
-        } catch (const std::exception&) {
+        const auto [end, ec] = std::from_chars(after.data(), after.data() + after.size(), seen);
+        if (ec != std::errc() || end != after.data() + after.size() || after.empty())
           return Send(res, ErrorAnswer(400, "\"after\" must be a version number"));
-        }
         versions.WaitPast(seen, kLongPoll);
       }
       Send(res, Ask([](Studio& s) { return s.State(); }));

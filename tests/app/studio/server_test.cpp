@@ -350,7 +350,8 @@ TEST_F(StudioServerTest, ABadDrawingIsRefusedAndTheServerGoesOn) {
   EXPECT_EQ(client->Post("/api/command", "{\"type\":", "application/json")->status, 400);
   EXPECT_EQ(client->Post("/api/record?filter=contoura", "{\"nope\": 1}", "application/json")->status, 400);
   EXPECT_EQ(client->Get("/api/record?filter=nothing")->status, 404);
-  EXPECT_EQ(client->Get("/api/state?after=x")->status, 400);
+  for (const char* after : {"x", "-1", "12x", ""})
+    EXPECT_EQ(client->Get((std::string("/api/state?after=") + after).c_str())->status, 400) << after;
   EXPECT_EQ(Command({{"type", "ok"}}).first, 409);  // no dialog is open
   EXPECT_EQ(client->Get("/api/state")->status, 200);
 }
