@@ -242,6 +242,27 @@ TEST(ExpandCountTest, RepeatedPassesDoNotMultiplySegments) {
   }
 }
 
+TEST(ExpandCountTest, FlatLinesBendAndStayBoundedUnderRepeatedPasses) {
+  // A horizontal and a vertical line, warped in their own bounds pass after pass.
+  const Path lines[] = {{Corner(100, 200), Corner(400, 200)}, {Corner(250, 100), Corner(250, 400)}};
+  for (const Path& line : lines) {
+    for (int style : {kWarpArc, kWarpFlag, kWarpShellUpper, kWarpTwist}) {
+      MappedPath art{line, false};
+      std::vector<std::size_t> counts;
+      for (int pass = 0; pass < 5; ++pass) {
+        const auto box = TightBounds(art.segments, art.closed);
+        ASSERT_TRUE(box);
+        art = ExpandPath(WarpPatch(*box, Params(style, 0.5f, pass % 2 == 1)), art.segments,
+                         art.closed, 50);
+        counts.push_back(Count(art));
+      }
+      const auto bent = TightBounds(art.segments, false);
+      EXPECT_GT(std::min(bent->right - bent->left, bent->top - bent->bottom), 10) << style;
+      EXPECT_LE(counts[4], 4 * counts[0]) << style;
+    }
+  }
+}
+
 TEST(ExpandCountTest, HigherFidelityGivesMoreSegments) {
   const WarpPatch patch(kBox, Params(kWarpArc, 0.5f));
   for (const Shape& shape : Shapes()) {
@@ -294,9 +315,9 @@ TEST(ExpandCountTest, OneSegmentNeverGivesMoreThanTheCap) {
 // Identity and bad input -------------------------------------------------------------------
 
 TEST(ExpandIdentityTest, DegenerateBoxOrNoWarpLeavesThePathUnchanged) {
-  const RealRect flat{100, 300, 100, 100};
+  const RealRect point{100, 300, 100, 300};
   const Path path = Zigzag();
-  for (const WarpPatch& patch : {WarpPatch(flat, Params(kWarpArc, 0.8f)),
+  for (const WarpPatch& patch : {WarpPatch(point, Params(kWarpArc, 0.8f)),
                                  WarpPatch(kBox, Params(kWarpNone, 0.8f)),
                                  WarpPatch(kBox, Params(kWarpFlag, 0.0f)), WarpPatch()}) {
     for (bool closed : {false, true}) {
