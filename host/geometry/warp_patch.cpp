@@ -34,6 +34,10 @@ struct Shape {
 // keeps opposite edges apart, so the art can thin but never turn over.
 constexpr double kInwardReach = 0.75;
 
+// The largest half angle of an arc bulging into the box: the corners it meets keep at least
+// a quarter of their right angle instead of closing into spikes.
+constexpr double kInwardAngle = 3.0 * std::numbers::pi / 8.0;
+
 // The narrowest a fan closing downward (Shell with a negative bend) may make the far edge, as
 // a share of the radius its sides converge to.
 constexpr double kFunnelWaist = 1.0 / 3.0;
@@ -56,11 +60,11 @@ Row ArcRow(double theta, double a, double c, double y, double sigma) {
 
 // The half angle of an arc over `chord` that bulges into the box, where `room` is the depth
 // it may take before meeting the opposite edge. Its rise is (chord / 2) tan(theta / 2); bend 1
-// reaches the half circle or kInwardReach of the room, whichever is shallower, and smaller
-// bends take their share of that angle.
+// reaches kInwardAngle or kInwardReach of the room, whichever is shallower, and smaller bends
+// take their share of that angle.
 double InwardTheta(const Shape& s, double chord, double room) {
   const double deepest = 2.0 * std::atan(2.0 * kInwardReach * room / chord);
-  return std::abs(s.b) * std::min(std::numbers::pi / 2.0, deepest);
+  return std::abs(s.b) * std::min(kInwardAngle, deepest);
 }
 
 ControlNet NetOfRows(std::initializer_list<Row> rows) {
@@ -110,9 +114,13 @@ ControlNet ArcLower(const Shape& s) {
 ControlNet ArcUpper(const Shape& s) { return Mirror(ArcLower(s), s.h); }
 
 // Both edges bow the same way by the same arc: every column moves as a whole, so nothing folds.
+// The band's ends turn by at most kArchAngle, so they keep a width (half the height) instead of
+// closing into spikes.
+constexpr double kArchAngle = std::numbers::pi / 3.0;
+
 ControlNet Arch(const Shape& s) {
-  const double sigma = SigmaOfBend(s.b);
-  return NetOfRows({ArcRow(s.theta, 0.0, s.w, 0.0, sigma), ArcRow(s.theta, 0.0, s.w, s.h, sigma)});
+  const double sigma = SigmaOfBend(s.b), theta = std::abs(s.b) * kArchAngle;
+  return NetOfRows({ArcRow(theta, 0.0, s.w, 0.0, sigma), ArcRow(theta, 0.0, s.w, s.h, sigma)});
 }
 
 // A lens (b > 0), or a pinch whose two arcs each take at most kInwardReach of half the height.
@@ -203,7 +211,13 @@ ControlNet Cushion(const Shape& s, double sides) {
   net.c[1][2].x += sides * s.w * s.b / 2.0;
   return net;
 }
-ControlNet Inflate(const Shape& s) { return Cushion(s, 1.0); }
+// A negative Inflate pulls all four edges in; at -1 their middles would meet at the centre and
+// close every corner into a spike, so the pinch eases into kPinchCap.
+constexpr double kPinchCap = 0.8;
+
+ControlNet Inflate(const Shape& s) {
+  return Cushion(s.b < 0.0 ? WithBend(s, Eased(s.b, kPinchCap)) : s, 1.0);
+}
 ControlNet Squeeze(const Shape& s) { return Cushion(s, -1.0); }
 
 ControlNet Twist(const Shape& s) {

@@ -1,5 +1,6 @@
 #include "host/geometry/warp_taper.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace host::geometry {
@@ -10,20 +11,27 @@ struct Factor {
   double value, slope;  // f and df/du
 };
 
-// f(u) = 1 + (2u - 1) k on [0, 1]. Beyond an end where the line heads for zero, f keeps its
-// value and slope there and decays exponentially instead: f = f_end exp(slope (u - u_end) / f_end).
+// How far beyond the box (in units of the box) the factor keeps changing before it settles.
+constexpr double kSettle = 0.25;
+
+// Beyond an end where the factor is f_e and changes by `outward` per unit away from the box,
+// f = f_e + outward L (1 - exp(-d / L)) at distance d: value and slope continue, then settle at
+// f_e + outward L, with L small enough that a shrinking factor settles above f_e / 2.
+Factor Settling(double atEnd, double outward, double distance) {
+  if (atEnd <= 0.0) return {0.0, 0.0};  // the edge is collapsed to a point
+  const double reach = outward < 0.0 ? std::min(kSettle, 0.5 * atEnd / -outward) : kSettle;
+  const double decay = std::exp(-distance / reach);
+  return {atEnd + outward * reach * (1.0 - decay), outward * decay};
+}
+
+// f(u) = 1 + (2u - 1) k on [0, 1], settling beyond (df/du given for the u direction).
 Factor TaperFactor(double u, double k) {
-  const double slope = 2.0 * k;
-  if ((u < 0.0 && k >= 1.0) || (u > 1.0 && k <= -1.0)) return {0.0, 0.0};  // edge collapsed
-  if (u < 0.0 && k > 0.0) {
-    const double atStart = 1.0 - k, value = atStart * std::exp(slope * u / atStart);
-    return {value, slope * value / atStart};
+  if (u < 0.0) {
+    const Factor f = Settling(1.0 - k, -2.0 * k, -u);
+    return {f.value, -f.slope};
   }
-  if (u > 1.0 && k < 0.0) {
-    const double atEnd = 1.0 + k, value = atEnd * std::exp(slope * (u - 1.0) / atEnd);
-    return {value, slope * value / atEnd};
-  }
-  return {1.0 + (2.0 * u - 1.0) * k, slope};
+  if (u > 1.0) return Settling(1.0 + k, 2.0 * k, u - 1.0);
+  return {1.0 + (2.0 * u - 1.0) * k, 2.0 * k};
 }
 
 }  // namespace

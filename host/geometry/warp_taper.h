@@ -11,10 +11,11 @@ namespace host::geometry {
 // vertical line X (after the first step) is scaled about the box's horizontal centre line by
 // f(X / W; h), 1 - h on the left edge and 1 + h on the right one.
 //
-// f is linear across the box and continues beyond it with the same value and slope, turning
-// into an exponential where a straight line would reach zero, so the factor stays positive
-// everywhere (smooth to the first derivative). Each step is a triangular map with determinant
-// f > 0, so the taper never folds anything, whatever the style did to the art before it.
+// f is linear across the box; beyond it f continues with the same value and slope and then
+// settles within about a quarter of the box (at no less than half its value at the edge), so it is
+// positive everywhere, smooth to the first derivative, and art far outside the box is not
+// stretched without bound. Each step is a triangular map with determinant f > 0, so the taper
+// never folds anything, whatever the style did to the art before it.
 class Taper {
  public:
   Taper() = default;  // no taper
