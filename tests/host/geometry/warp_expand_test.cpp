@@ -332,11 +332,21 @@ TEST(ExpandIdentityTest, EmptyAndSingleAnchorPaths) {
   const WarpPatch patch(kBox, Params(kWarpBulge, 0.5f));
   EXPECT_TRUE(ExpandPath(patch, {}, true, 50).segments.empty());
   const Path one{Smooth(250, 200, 240, 200, 260, 200)};
-  const MappedPath m = ExpandPath(patch, one, true, 50);
+  const MappedPath m = ExpandPath(patch, one, false, 50);
   ASSERT_EQ(m.segments.size(), 1u);
   const MappedPoint at = patch.MapWithJacobian({250, 200});
   EXPECT_EQ(m.segments[0].anchor.h, ToRealPoint(at.point).h);
   EXPECT_EQ(m.segments[0].out.h, ToRealPoint(at.point + at.jacobian * Vec2{10, 0}).h);
+  // Closed, the anchor's loop is a segment like any other and is expanded in pieces that
+  // start and end at the anchor's image.
+  const Path loop{Smooth(250, 200, 300, 250, 300, 150)};
+  const MappedPath l = ExpandPath(patch, loop, true, 50);
+  EXPECT_TRUE(l.closed);
+  ASSERT_GT(l.segments.size(), 1u);
+  EXPECT_EQ(l.segments[0].anchor.h, ToRealPoint(at.point).h);
+  EXPECT_EQ(l.segments[0].anchor.v, ToRealPoint(at.point).v);
+  const WarpedOriginal warped(patch, {"loop", loop, true});
+  for (const PathSegment& s : l.segments) EXPECT_LT(warped.DistanceTo(ToVec2(s.anchor)), kOnCurve);
 }
 
 TEST(ExpandIdentityTest, OpenPathEndHandlesAreMappedByTheJacobian) {
