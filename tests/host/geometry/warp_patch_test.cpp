@@ -494,11 +494,11 @@ TEST(WarpDistortionTest, OutOfRangeAndNonFiniteValuesAreClamped) {
 // Jacobian ---------------------------------------------------------------------------------
 
 TEST(WarpJacobianTest, MatchesCentralDifferencesForEveryStyle) {
-  // Step 1e-3 pt on a 300 pt box: truncation ~ h^2 |Phi'''| and rounding ~ 1e-13 / h are both
-  // below 1e-7. Where the style's image crosses the box's lines the taper is smooth to the
-  // first derivative only, and a difference across that line errs by ~ h |jump of f''| / 4,
-  // below 1e-5 here.
-  const double h = 1e-3;
+  // Step 1e-5 pt on a 300 pt box: rounding ~ 1e-13 / h = 1e-8, and truncation ~ h^2 |Phi'''|
+  // is far smaller. Where the style's image crosses the box's lines the taper is smooth to the
+  // first derivative only, and a difference across that line errs by ~ h |jump of f''|, below
+  // 1e-6 with this step.
+  const double h = 1e-5;
   for (int style = kWarpArc; style <= kWarpTwist; ++style) {
     for (bool vertical : {false, true}) {
       for (float bend : {-0.7f, 0.9f}) {
@@ -507,10 +507,10 @@ TEST(WarpJacobianTest, MatchesCentralDifferencesForEveryStyle) {
           const Jacobian j = patch.JacobianAt(p);
           const Vec2 dx = (1 / (2 * h)) * (patch.Map(p + Vec2{h, 0}) - patch.Map(p - Vec2{h, 0}));
           const Vec2 dy = (1 / (2 * h)) * (patch.Map(p + Vec2{0, h}) - patch.Map(p - Vec2{0, h}));
-          EXPECT_NEAR(j.xx, dx.x, 2e-5) << style;
-          EXPECT_NEAR(j.yx, dx.y, 2e-5) << style;
-          EXPECT_NEAR(j.xy, dy.x, 2e-5) << style;
-          EXPECT_NEAR(j.yy, dy.y, 2e-5) << style;
+          EXPECT_NEAR(j.xx, dx.x, 1e-6) << style;
+          EXPECT_NEAR(j.yx, dx.y, 1e-6) << style;
+          EXPECT_NEAR(j.xy, dy.x, 1e-6) << style;
+          EXPECT_NEAR(j.yy, dy.y, 1e-6) << style;
           const MappedPoint both = patch.MapWithJacobian(p);
           EXPECT_EQ(both.point, patch.Map(p));
         }
