@@ -124,8 +124,10 @@ ControlNet Arch(const Shape& s) {
 }
 
 // A lens (b > 0), or a pinch whose two arcs each take at most kInwardReach of half the height.
+// The lens's arcs turn by at most kInwardAngle too: at a half circle each would leave its
+// corner along the side, flattening the corner into a point where the map has no area.
 ControlNet Bulge(const Shape& s) {
-  const double theta = s.b > 0.0 ? s.theta : InwardTheta(s, s.w, s.h / 2.0);
+  const double theta = s.b > 0.0 ? s.b * kInwardAngle : InwardTheta(s, s.w, s.h / 2.0);
   const double sigma = SigmaOfBend(s.b);
   return NetOfRows({ArcRow(theta, 0.0, s.w, 0.0, sigma), ArcRow(theta, 0.0, s.w, s.h, -sigma)});
 }
