@@ -104,7 +104,7 @@ Box CubicBounds(const Cubic& c) {
 }
 
 std::size_t SegmentCount(std::size_t anchors, bool closed) {
-  if (anchors < 2) return 0;
+  if (anchors == 0) return 0;
   return closed ? anchors : anchors - 1;
 }
 

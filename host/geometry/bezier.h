@@ -2,8 +2,9 @@
 //
 // A path is a span of PathSegment (anchor with absolute in and out handles) plus a closed flag.
 // Segment i runs from anchor i (via its out handle) to anchor i + 1 (via that one's in handle);
-// a closed path has one more, closing segment from the last anchor back to the first. A path
-// with fewer than two anchors has no segments.
+// a closed path has one more, closing segment from the last anchor back to the first. A closed
+// path of one anchor has just that closing segment, the loop from the anchor through its out
+// and in handles back to itself (drawn like any other curve); an open one has no segments.
 #pragma once
 
 #include <cstddef>
@@ -46,17 +47,17 @@ struct Box {
 // points. Non-finite coordinates make the result non-finite.
 Box CubicBounds(const Cubic& c);
 
-// Number of segments of a path with `anchors` anchors: 0 below two anchors, else anchors - 1,
-// or anchors when closed.
+// Number of segments of a path with `anchors` anchors: anchors when closed, else anchors - 1
+// (0 for no anchors, and for one anchor of an open path).
 std::size_t SegmentCount(std::size_t anchors, bool closed);
 
 // Segment i of the path (requires i < SegmentCount(path.size(), closed)); segment
 // path.size() - 1 is the closing one.
 Cubic PathCubic(std::span<const PathSegment> path, std::size_t i);
 
-// Tight bounds of the curves of a path: the closing segment counts when closed; the first
-// anchor's in handle and the last one's out handle of an open path do not; a single anchor
-// gives the degenerate rect at that anchor (its handles do not count).
+// Tight bounds of the curves of a path: the closing segment counts when closed (for a single
+// anchor, its loop); the first anchor's in handle and the last one's out handle of an open
+// path do not, so one open anchor gives the degenerate rect at that anchor.
 // std::nullopt when the path has no anchors or a coordinate that counts is not finite.
 // The rect is rounded outwards to floats, so it contains every point of the curves as
 // evaluated in double precision, and each side is within one float step of the exact extreme.

@@ -30,6 +30,18 @@ struct Shape {
   double w, h, b, theta, d;
 };
 
+// How deep an arc bulging into the box may reach, as a share of the room it has: the rest
+// keeps opposite edges apart, so the art can thin but never turn over.
+constexpr double kInwardReach = 0.75;
+
+// The largest half angle of an arc bulging into the box: the corners it meets keep at least
+// a quarter of their right angle instead of closing into spikes.
+constexpr double kInwardAngle = 3.0 * std::numbers::pi / 8.0;
+
+// The narrowest a fan closing downward (Shell with a negative bend) may make the far edge, as
+// a share of the radius its sides converge to.
+constexpr double kFunnelWaist = 1.0 / 3.0;
+
 // Four points from a to c on height y, at thirds (the flat row F when a = 0, c = W).
 Row FlatRow(double a, double c, double y) {
   const double span = c - a;
@@ -39,11 +51,20 @@ Row FlatRow(double a, double c, double y) {
 // A(a, c, y, sigma): the cubic of a circular arc of angle 2 theta over the chord a..c.
 // k = (4/3) rho tan(theta / 2) with rho = (c - a) / (2 sin theta), rewritten as
 // (2/3)(c - a) / (1 + cos theta), which stays finite as theta goes to 0.
-Row ArcRow(const Shape& s, double a, double c, double y, double sigma) {
-  if (s.theta == 0.0) return FlatRow(a, c, y);
-  const double k = (2.0 / 3.0) * (c - a) / (1.0 + std::cos(s.theta));
-  const double dx = k * std::cos(s.theta), dy = sigma * k * std::sin(s.theta);
+Row ArcRow(double theta, double a, double c, double y, double sigma) {
+  if (theta == 0.0) return FlatRow(a, c, y);
+  const double k = (2.0 / 3.0) * (c - a) / (1.0 + std::cos(theta));
+  const double dx = k * std::cos(theta), dy = sigma * k * std::sin(theta);
   return {{{a, y}, {a + dx, y + dy}, {c - dx, y + dy}, {c, y}}};
+}
+
+// The half angle of an arc over `chord` that bulges into the box, where `room` is the depth
+// it may take before meeting the opposite edge. Its rise is (chord / 2) tan(theta / 2); bend 1
+// reaches kInwardAngle or kInwardReach of the room, whichever is shallower, and smaller bends
+// take their share of that angle.
+double InwardTheta(const Shape& s, double chord, double room) {
+  const double deepest = 2.0 * std::atan(2.0 * kInwardReach * room / chord);
+  return std::abs(s.b) * std::min(kInwardAngle, deepest);
 }
 
 ControlNet NetOfRows(std::initializer_list<Row> rows) {
@@ -65,41 +86,70 @@ ControlNet Mirror(ControlNet net, double height) {
 
 double SigmaOfBend(double b) { return b > 0.0 ? kUp : kDown; }
 
+// Bend values above 2 cap - 1 ease (quadratically, with a continuous slope) into cap at 1, so
+// that a style whose patch would fold beyond cap keeps every smaller bend as it was.
+double Eased(double b, double cap) {
+  const double knee = 2.0 * cap - 1.0, x = std::abs(b);
+  if (x <= knee) return b;
+  const double over = x - knee;
+  return std::copysign(knee + over - over * over / (4.0 * (1.0 - cap)), b);
+}
+
+// Concentric arcs: the bottom edge over its chord, the top edge a radius H further out.
 ControlNet Arc(const Shape& s) {
   if (s.b < 0.0) return Mirror(Arc({s.w, s.h, -s.b, s.theta, -s.d}), s.h);
   const double reach = s.h * std::sin(s.theta);
-  return NetOfRows({ArcRow(s, -reach, s.w + reach, s.h * (1.0 - std::cos(s.theta)), kUp),
-                    ArcRow(s, 0.0, s.w, s.h, kUp)});
+  return NetOfRows(
+      {ArcRow(s.theta, -reach, s.w + reach, s.h * (1.0 - std::cos(s.theta)), kUp),
+       ArcRow(s.theta, 0.0, s.w, s.h, kUp)});
 }
 
+// Flat top; the bottom bellies out (b > 0) or in, at most kInwardReach of the height.
 ControlNet ArcLower(const Shape& s) {
-  return NetOfRows({FlatRow(0.0, s.w, 0.0), ArcRow(s, 0.0, s.w, s.h, s.b > 0.0 ? kDown : kUp)});
+  const Row bottom = s.b > 0.0 ? ArcRow(s.theta, 0.0, s.w, s.h, kDown)
+                               : ArcRow(InwardTheta(s, s.w, s.h), 0.0, s.w, s.h, kUp);
+  return NetOfRows({FlatRow(0.0, s.w, 0.0), bottom});
 }
 
 ControlNet ArcUpper(const Shape& s) { return Mirror(ArcLower(s), s.h); }
 
+// Both edges bow the same way by the same arc: every column moves as a whole, so nothing folds.
+// The band's ends turn by at most kArchAngle, so they keep a width (half the height) instead of
+// closing into spikes.
+constexpr double kArchAngle = std::numbers::pi / 3.0;
+
 ControlNet Arch(const Shape& s) {
-  const double sigma = SigmaOfBend(s.b);
-  return NetOfRows({ArcRow(s, 0.0, s.w, 0.0, sigma), ArcRow(s, 0.0, s.w, s.h, sigma)});
+  const double sigma = SigmaOfBend(s.b), theta = std::abs(s.b) * kArchAngle;
+  return NetOfRows({ArcRow(theta, 0.0, s.w, 0.0, sigma), ArcRow(theta, 0.0, s.w, s.h, sigma)});
 }
 
+// A lens (b > 0), or a pinch whose two arcs each take at most kInwardReach of half the height.
+// The lens's arcs turn by at most kInwardAngle too: at a half circle each would leave its
+// corner along the side, flattening the corner into a point where the map has no area.
 ControlNet Bulge(const Shape& s) {
+  const double theta = s.b > 0.0 ? s.b * kInwardAngle : InwardTheta(s, s.w, s.h / 2.0);
   const double sigma = SigmaOfBend(s.b);
-  return NetOfRows({ArcRow(s, 0.0, s.w, 0.0, sigma), ArcRow(s, 0.0, s.w, s.h, -sigma)});
+  return NetOfRows({ArcRow(theta, 0.0, s.w, 0.0, sigma), ArcRow(theta, 0.0, s.w, s.h, -sigma)});
 }
 
+// A fan hinged on the flat top edge: its sides are rays from a common apex through the top
+// corners, turned by theta from the vertical, and the bottom edge is the arc about that apex a
+// height H beyond the corners. b > 0 opens the fan downward (apex above the box); b < 0 closes
+// it (apex below), and then theta is held where the apex stays beyond the bottom edge
+// (the bottom keeps kFunnelWaist of the apex radius) and the bottom arc stays below the top
+// edge (kInwardReach of the height).
 ControlNet ShellLower(const Shape& s) {
-  const double sin = std::sin(s.theta), cos = std::cos(s.theta);
-  const bool opening = s.b >= 0.0;
-  const double r = opening ? 2.0 * s.h / 3.0 : s.h / 3.0;
-  const double edgeY = opening ? r * cos : s.h - r * cos;
-  const Row third = {{{-r * sin, edgeY},
-                      {s.w / 3.0, 2.0 * s.h / 3.0},
-                      {2.0 * s.w / 3.0, 2.0 * s.h / 3.0},
-                      {s.w + r * sin, edgeY}}};
-  const Row bottom = opening ? ArcRow(s, -s.h * sin, s.w + s.h * sin, s.h * cos, kDown)
-                             : ArcRow(s, 0.0, s.w, s.h, kUp);
-  return NetOfRows({FlatRow(0.0, s.w, 0.0), FlatRow(0.0, s.w, s.h / 3.0), third, bottom});
+  if (s.b >= 0.0) {
+    const double spread = s.h * std::sin(s.theta);
+    return NetOfRows({FlatRow(0.0, s.w, 0.0),
+                      ArcRow(s.theta, -spread, s.w + spread, s.h * std::cos(s.theta), kDown)});
+  }
+  const double apexLimit = std::asin(std::min(1.0, (1.0 - kFunnelWaist) * s.w / (2.0 * s.h)));
+  const double riseLimit = 2.0 * std::atan(2.0 * kInwardReach * s.h / s.w);
+  const double theta = -s.b * std::min({std::numbers::pi / 2.0, apexLimit, riseLimit});
+  const double spread = s.h * std::sin(theta);
+  return NetOfRows({FlatRow(0.0, s.w, 0.0),
+                    ArcRow(theta, spread, s.w - spread, s.h * std::cos(theta), kUp)});
 }
 
 ControlNet ShellUpper(const Shape& s) { return Mirror(ShellLower(s), s.h); }
@@ -120,20 +170,35 @@ ControlNet OffsetRows(const Shape& s, std::initializer_list<std::array<double, 4
   return net;
 }
 
+// Wave and Fish compress the band by 1 - 3 |b| max(u (1 - u^2)) = 1 - 1.155 |b| at their
+// steepest, so their bend eases into kWaveCap, where the band keeps a tenth of its height.
+constexpr double kWaveCap = 0.78;
+
+Shape WithBend(const Shape& s, double b) {
+  return {s.w, s.h, b, std::abs(b) * std::numbers::pi / 2.0, 2.0 * s.h * b};
+}
+
 ControlNet Flag(const Shape& s) { return OffsetRows(s, {{0, -1, 1, 0}, {0, -1, 1, 0}}); }
 ControlNet Wave(const Shape& s) {
-  return OffsetRows(s, {{0, 0, 0, 0}, {0, 1, -1, 0}, {0, 0, 0, 0}});
+  return OffsetRows(WithBend(s, Eased(s.b, kWaveCap)), {{0, 0, 0, 0}, {0, 1, -1, 0}, {0, 0, 0, 0}});
 }
-ControlNet Fish(const Shape& s) { return OffsetRows(s, {{0, -1, 1, 0}, {0, 1, -1, 0}}); }
+ControlNet Fish(const Shape& s) {
+  return OffsetRows(WithBend(s, Eased(s.b, kWaveCap)), {{0, -1, 1, 0}, {0, 1, -1, 0}});
+}
 ControlNet Rise(const Shape& s) { return OffsetRows(s, {{1, 1, 0, 0}, {1, 1, 0, 0}}); }
 
+// The edges' stretch 1 - (3/2) b (1 - v^2) reaches zero at b = 2/3, where the inner points
+// pass the corners; the magnifying bend eases into kFishEyeCap, below that.
+constexpr double kFishEyeCap = 0.6;
+
 ControlNet FishEye(const Shape& s) {
+  const double b = s.b > 0.0 ? Eased(s.b, kFishEyeCap) : s.b;
   ControlNet net = UniformNet(4, 4, s.w, s.h);
   for (int j = 1; j <= 2; ++j) {
     for (int i = 1; i <= 2; ++i) {
       const Vec2 corner{i == 1 ? 0.0 : s.w, j == 1 ? 0.0 : s.h};
       Vec2& p = net.c[j][i];
-      p = p + 2.0 * s.b * (corner - p);
+      p = p + 2.0 * b * (corner - p);
     }
   }
   return net;
@@ -148,7 +213,13 @@ ControlNet Cushion(const Shape& s, double sides) {
   net.c[1][2].x += sides * s.w * s.b / 2.0;
   return net;
 }
-ControlNet Inflate(const Shape& s) { return Cushion(s, 1.0); }
+// A negative Inflate pulls all four edges in; at -1 their middles would meet at the centre and
+// close every corner into a spike, so the pinch eases into kPinchCap.
+constexpr double kPinchCap = 0.8;
+
+ControlNet Inflate(const Shape& s) {
+  return Cushion(s.b < 0.0 ? WithBend(s, Eased(s.b, kPinchCap)) : s, 1.0);
+}
 ControlNet Squeeze(const Shape& s) { return Cushion(s, -1.0); }
 
 ControlNet Twist(const Shape& s) {
@@ -178,8 +249,7 @@ constexpr StyleBuilder kStyles[] = {
 constexpr int kStyleCount = static_cast<int>(std::size(kStyles));
 
 ControlNet BuildStyle(StyleBuilder build, double width, double height, double bend) {
-  const double theta = std::abs(bend) * std::numbers::pi / 2.0;
-  return build({width, height, bend, theta, 2.0 * height * bend});
+  return build(WithBend({width, height, 0.0, 0.0, 0.0}, bend));
 }
 
 // Vertical orientation: the net of the swapped box with X and Y swapped and rows and columns
@@ -191,32 +261,6 @@ ControlNet SwapAndTranspose(const ControlNet& net) {
   for (int j = 0; j < net.rows; ++j)
     for (int i = 0; i < net.cols; ++i) out.c[i][j] = {net.c[j][i].y, net.c[j][i].x};
   return out;
-}
-
-// Scales p about centre by factor; a factor of exactly 1 leaves p untouched bit for bit.
-Vec2 ScaleAbout(Vec2 p, Vec2 centre, double factor) {
-  return factor == 1.0 ? p : centre + factor * (p - centre);
-}
-
-// Rows scaled about the midpoint of their ends by 1 + (2j/n - 1) v, then columns about the
-// midpoint of their ends by 1 + (2i/m - 1) h. A uniform scale (a similarity) keeps the shape
-// of each row and column, so an arc row stays an arc of the same angle.
-void ApplyDistortion(ControlNet& net, double h, double v) {
-  const int n = net.rows - 1, m = net.cols - 1;
-  if (v != 0.0) {
-    for (int j = 0; j <= n; ++j) {
-      const double factor = 1.0 + (2.0 * j / n - 1.0) * v;
-      const Vec2 centre = 0.5 * (net.c[j][0] + net.c[j][m]);
-      for (int i = 0; i <= m; ++i) net.c[j][i] = ScaleAbout(net.c[j][i], centre, factor);
-    }
-  }
-  if (h != 0.0) {
-    for (int i = 0; i <= m; ++i) {
-      const double factor = 1.0 + (2.0 * i / m - 1.0) * h;
-      const Vec2 centre = 0.5 * (net.c[0][i] + net.c[n][i]);
-      for (int j = 0; j <= n; ++j) net.c[j][i] = ScaleAbout(net.c[j][i], centre, factor);
-    }
-  }
 }
 
 // Bernstein polynomials B^k_i(x) and their derivatives k (B^(k-1)_(i-1) - B^(k-1)_i).
@@ -265,7 +309,6 @@ ControlNet BuildControlNet(double width, double height, const WarpParams& params
   ControlNet net = params.verticalOrientation && params.style != kWarpTwist
                        ? SwapAndTranspose(BuildStyle(build, height, width, bend))
                        : BuildStyle(build, width, height, bend);
-  ApplyDistortion(net, SanitizeUnit(params.horizontal), SanitizeUnit(params.vertical));
   return net;
 }
 
@@ -275,18 +318,32 @@ WarpPatch::WarpPatch(const RealRect& box, const WarpParams& params) {
   top_ = std::max(y0, y1);
   width_ = std::abs(x1 - x0);
   height_ = std::abs(y1 - y0);
+  const bool finite =
+      std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1);
   const double magnitude = std::max({1.0, std::abs(x0), std::abs(x1), std::abs(y0), std::abs(y1)});
   const double least = kDegenerateExtent * magnitude;
-  const bool degenerate = !(width_ > least && height_ > least) || !std::isfinite(magnitude);
+  // Flat art (a horizontal or vertical line) gets a square box centred on it, so that it
+  // follows the warp as it would inside any taller or wider art.
+  if (!finite) {
+    width_ = height_ = 0.0;
+  } else if (width_ > least && !(height_ > least)) {
+    top_ = 0.5 * (y0 + y1) + 0.5 * width_;
+    height_ = width_;
+  } else if (height_ > least && !(width_ > least)) {
+    left_ = 0.5 * (x0 + x1) - 0.5 * height_;
+    width_ = height_;
+  }
+  const bool degenerate = !(width_ > least && height_ > least);
   const bool styled = params.style > kWarpNone && params.style <= kWarpTwist;
-  const bool moved = SanitizeUnit(params.bend) != 0.0 || SanitizeUnit(params.horizontal) != 0.0 ||
-                     SanitizeUnit(params.vertical) != 0.0;
+  const double horizontal = SanitizeUnit(params.horizontal), vertical = SanitizeUnit(params.vertical);
+  const bool moved = SanitizeUnit(params.bend) != 0.0 || horizontal != 0.0 || vertical != 0.0;
   identity_ = degenerate || !styled || !moved;
   if (degenerate) {
     width_ = height_ = 0.0;
     left_ = top_ = 0.0;
   }
   net_ = identity_ ? UniformNet(2, 2, width_, height_) : BuildControlNet(width_, height_, params);
+  if (!identity_) taper_ = Taper(width_, height_, horizontal, vertical);
 }
 
 double WarpPatch::Extent() const { return std::max(width_, height_); }
@@ -315,6 +372,15 @@ MappedPoint WarpPatch::MapWithJacobian(Vec2 p) const {
       qs = qs + (bt.value[j] * bs.slope[i]) * c;
       qt = qt + (bt.slope[j] * bs.value[i]) * c;
     }
+  }
+  if (!taper_.IsIdentity()) {
+    const Taper::Result tapered = taper_.Apply(q);
+    const auto through = [&](Vec2 d) {
+      return Vec2{tapered.xx * d.x + tapered.xy * d.y, tapered.yx * d.x + tapered.yy * d.y};
+    };
+    q = tapered.point;
+    qs = through(qs);
+    qt = through(qt);
   }
   // x' = L + Q_X(s, t), y' = T - Q_Y(s, t), with ds/dx = 1/W and dt/dy = -1/H.
   const Jacobian jacobian{qs.x / width_, -qt.x / height_, -qs.y / width_, qt.y / height_};

@@ -10,6 +10,7 @@
 
 #include "api/records.h"
 #include "host/geometry/vec2.h"
+#include "host/geometry/warp_taper.h"
 
 namespace host::geometry {
 
@@ -57,14 +58,11 @@ struct ControlNet {
 // The identity net C[j][i] = (i W / m, j H / n) of the given size.
 ControlNet UniformNet(int rows, int cols, double width, double height);
 
-// The net for a box of this width and height (both > 0): style, then orientation, then
-// distortion. Style 0 or out of range gives the 2 x 2 uniform net.
-// - Vertical orientation builds the style for the box with width and height exchanged and
-//   then swaps X and Y and transposes the net, so the style's top edge acts on the left edge.
-//   Twist ignores it; the distortions are never exchanged.
-// - Distortion scales each row j about the midpoint of its end points by 1 + (2j/n - 1) v',
-//   then each column i about the midpoint of its end points by 1 + (2i/m - 1) h. The scaling
-//   is uniform (a similarity), so a bent row keeps its shape and only shrinks or grows.
+// The style's net for a box of this width and height (both > 0), in the orientation asked
+// for. Style 0 or out of range gives the 2 x 2 uniform net. Vertical orientation builds the
+// style for the box with width and height exchanged and then swaps X and Y and transposes the
+// net, so the style's top edge acts on the left edge; Twist ignores it. The distortions are
+// not part of the net: the patch tapers its result afterwards (Taper).
 ControlNet BuildControlNet(double width, double height, const WarpParams& params);
 
 // d(x', y') / d(x, y): x' changes by xx dx + xy dy, y' by yx dx + yy dy.
@@ -79,14 +77,21 @@ struct MappedPoint {
   Jacobian jacobian;
 };
 
-// Phi for one envelope box. Immutable after construction; cheap to copy.
+// Phi for one envelope box: the style's patch, then the taper of the two distortions
+// (never exchanged by the orientation). Immutable after construction; cheap to copy.
 //
 // The box is normalised first (left/right and top/bottom taken in order), so a box given
-// upside down does not mirror the art. The warp is the identity, returning every point
-// exactly, when the box is degenerate (width or height not above 1e-6 times
-// max(1, largest |coordinate| of the box), or not finite), when the style is 0 or outside 1
-// to 15, or when bend and both distortions are 0. Points outside the box extrapolate (the
-// patch is a polynomial). Non-finite input points give non-finite results, never a fault.
+// upside down does not mirror the art. A box with no height (or no width), the box of a
+// horizontal (vertical) line, becomes the square of its width (height) centred on it, so flat
+// art follows the warp. The warp is the identity, returning every point exactly, when the box
+// is degenerate (neither side above 1e-6 times max(1, largest |coordinate| of the box), or a
+// coordinate not finite), when the style is 0 or outside 1 to 15, or when bend and both
+// distortions are 0. Points outside the box extrapolate. Non-finite input points give
+// non-finite results, never a fault.
+//
+// Inside the box no style folds (the Jacobian's determinant is never negative) for any bend
+// and any distortions with |h|, |v'| < 1: styles whose plain construction would fold keep
+// their bend within what the box allows, and the taper's determinant is always positive.
 class WarpPatch {
  public:
   WarpPatch() = default;  // the identity
@@ -95,7 +100,8 @@ class WarpPatch {
   bool IsIdentity() const { return identity_; }
   // D = max(W, H) of the normalised box (0 for the default patch).
   double Extent() const;
-  // The net in the box frame (the uniform 2 x 2 net of the box when the warp is the identity).
+  // The style's net in the box frame, before the taper (the uniform 2 x 2 net of the box when
+  // the warp is the identity).
   const ControlNet& Net() const { return net_; }
 
   Vec2 Map(Vec2 p) const;
@@ -105,6 +111,7 @@ class WarpPatch {
  private:
   double left_ = 0.0, top_ = 0.0, width_ = 0.0, height_ = 0.0;
   ControlNet net_;
+  Taper taper_;
   bool identity_ = true;
 };
 

@@ -189,8 +189,10 @@ void Importer::Shape(const pugi::xml_node& element, const Context& inner, const 
                       std::to_string(Document::kMaxSegments) + " anchors");
     return;
   }
-  const PathStyle paint = ToPathStyle(style.inherited, inner.toPage.LengthScale());
-  const double opacity = PathOpacity(style, problems);
+  ElementStyle drawn = style;
+  if (!shape.fillable) drawn.inherited.fill = Paint{};
+  const PathStyle paint = ToPathStyle(drawn.inherited, inner.toPage.LengthScale());
+  const double opacity = PathOpacity(drawn, problems);
   Art& art = maker_.Shape(shape.outline, inner.toPage, paint, container);
   maker_.SetLook(art, opacity, !style.displayed || !style.inherited.visible);
   Record(element, art, container);

@@ -160,6 +160,7 @@ std::optional<ShapeOutline> ReadShape(const pugi::xml_node& element, const Viewp
       pen.MoveTo(from);
       pen.LineTo(to);
     }
+    return ShapeOutline{pen.Finish(), std::move(read.problem), false};
   } else if (name == "polyline" || name == "polygon") {
     Points(element, name == "polygon", pen, read.problem);
   } else {

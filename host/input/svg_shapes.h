@@ -13,6 +13,7 @@ namespace host::svg {
 struct ShapeOutline {
   Outline outline;      // in the element's user units
   std::string problem;  // why less is drawn than written, or nothing; empty when all is well
+  bool fillable = true;  // false for a line, which has no inside: its fill is never painted
 };
 
 // The outline of a path, rect (rounded by rx and ry), circle, ellipse, line, polyline or

@@ -31,6 +31,26 @@ TEST_F(ArtSuitesTest, BoundsOfAClosedPathIncludeTheClosingSegment) {
   ExpectRect(Bounds(NewPath(Hump(), true)), 0, 75, 100, -75);
 }
 
+TEST_F(ArtSuitesTest, BoundsOfAClosedPathOfOneAnchorIncludeItsLoop) {
+  // The loop from (0, 0) through out (30, 0) and in (30, 30) back to (0, 0) is drawn: it
+  // reaches x = 22.5 and y = 40/3. Open, the anchor alone counts.
+  const std::vector<PathSegment> one{{{0, 0}, {30, 30}, {30, 0}, 0}};
+  ExpectRect(Bounds(NewPath(one, true)), 0, 40.0f / 3.0f, 22.5f, 0);
+  ExpectRect(Bounds(NewPath(one, false)), 0, 0, 0, 0);
+}
+
+TEST_F(ArtSuitesTest, AFlatLineBendsInItsEnvelope) {
+  // The box of a horizontal line has no height; the warp takes the square around it.
+  ArtHandle line = NewPath({{{0, 0}, {0, 0}, {0, 0}, 1}, {{100, 0}, {100, 0}, {100, 0}, 1}}, false);
+  ArtHandle rect = nullptr, envelope = nullptr;
+  ASSERT_EQ(shapes->NewCenteredRect(50, 0, 100, 0, 0, &rect), kStatusOk);
+  const EnvelopeOptions options{0, 50};
+  ASSERT_EQ(envelopes->MakeEnvelope(&line, 1, rect, &options, &envelope), kStatusOk);
+  ASSERT_EQ(envelopes->SetEnvelopeWarp(envelope, 1, 0.5f, 0, 0, 0), kStatusOk);  // arc
+  const RealRect bent = Bounds(envelope);
+  EXPECT_GT(bent.top - bent.bottom, 20.0f);  // the line became an arc
+}
+
 TEST_F(ArtSuitesTest, BoundsOfContainersUniteTheirMembers) {
   const ArtHandle group = NewContainer(kArtGroup);
   NewPath(Square(0, 0, 10), true, kPlaceInsideOnTop, group);

@@ -146,16 +146,26 @@ TEST(TightBoundsTest, OpenPathIgnoresItsOuterHandles) {
   EXPECT_FLOAT_EQ(box->bottom, 0.0f);
 }
 
-TEST(TightBoundsTest, SingleAnchorIsADegenerateRect) {
-  for (bool closed : {false, true}) {
-    const std::vector<PathSegment> one{Smooth(7, 8, -100, -100, 100, 100)};
-    const auto box = TightBounds(one, closed);
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->left, 7.0f);
-    EXPECT_EQ(box->right, 7.0f);
-    EXPECT_EQ(box->top, 8.0f);
-    EXPECT_EQ(box->bottom, 8.0f);
-  }
+TEST(TightBoundsTest, SingleOpenAnchorIsADegenerateRect) {
+  const std::vector<PathSegment> one{Smooth(7, 8, -100, -100, 100, 100)};
+  const auto box = TightBounds(one, false);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->left, 7.0f);
+  EXPECT_EQ(box->right, 7.0f);
+  EXPECT_EQ(box->top, 8.0f);
+  EXPECT_EQ(box->bottom, 8.0f);
+}
+
+TEST(TightBoundsTest, SingleClosedAnchorIncludesItsLoop) {
+  // The loop from (0, 0) through out (30, 0) and in (30, 30) back: B(t) = (90 t (1 - t),
+  // 90 t^2 (1 - t)), whose extremes are x = 22.5 at t = 1/2 and y = 40/3 at t = 2/3.
+  const std::vector<PathSegment> one{Smooth(0, 0, 30, 30, 30, 0)};
+  const auto box = TightBounds(one, true);
+  ASSERT_TRUE(box);
+  EXPECT_FLOAT_EQ(box->left, 0.0f);
+  EXPECT_FLOAT_EQ(box->bottom, 0.0f);
+  EXPECT_NEAR(box->right, 22.5f, 1e-5);
+  EXPECT_NEAR(box->top, 40.0f / 3.0f, 1e-5);
 }
 
 TEST(TightBoundsTest, NoAnchorsIsEmpty) {
@@ -185,7 +195,8 @@ TEST(TightBoundsTest, ContainsTheCurveAfterRoundingToFloat) {
 
 TEST(PathTest, SegmentCountAndClosingSegment) {
   EXPECT_EQ(SegmentCount(0, true), 0u);
-  EXPECT_EQ(SegmentCount(1, true), 0u);
+  EXPECT_EQ(SegmentCount(1, true), 1u);  // the anchor's loop
+  EXPECT_EQ(SegmentCount(1, false), 0u);
   EXPECT_EQ(SegmentCount(2, false), 1u);
   EXPECT_EQ(SegmentCount(2, true), 2u);
   EXPECT_EQ(SegmentCount(5, true), 5u);

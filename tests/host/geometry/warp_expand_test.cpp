@@ -242,6 +242,27 @@ TEST(ExpandCountTest, RepeatedPassesDoNotMultiplySegments) {
   }
 }
 
+TEST(ExpandCountTest, FlatLinesBendAndStayBoundedUnderRepeatedPasses) {
+  // A horizontal and a vertical line, warped in their own bounds pass after pass.
+  const Path lines[] = {{Corner(100, 200), Corner(400, 200)}, {Corner(250, 100), Corner(250, 400)}};
+  for (const Path& line : lines) {
+    for (int style : {kWarpArc, kWarpFlag, kWarpShellUpper, kWarpTwist}) {
+      MappedPath art{line, false};
+      std::vector<std::size_t> counts;
+      for (int pass = 0; pass < 5; ++pass) {
+        const auto box = TightBounds(art.segments, art.closed);
+        ASSERT_TRUE(box);
+        art = ExpandPath(WarpPatch(*box, Params(style, 0.5f, pass % 2 == 1)), art.segments,
+                         art.closed, 50);
+        counts.push_back(Count(art));
+      }
+      const auto bent = TightBounds(art.segments, false);
+      EXPECT_GT(std::min(bent->right - bent->left, bent->top - bent->bottom), 10) << style;
+      EXPECT_LE(counts[4], 4 * counts[0]) << style;
+    }
+  }
+}
+
 TEST(ExpandCountTest, HigherFidelityGivesMoreSegments) {
   const WarpPatch patch(kBox, Params(kWarpArc, 0.5f));
   for (const Shape& shape : Shapes()) {
@@ -294,9 +315,9 @@ TEST(ExpandCountTest, OneSegmentNeverGivesMoreThanTheCap) {
 // Identity and bad input -------------------------------------------------------------------
 
 TEST(ExpandIdentityTest, DegenerateBoxOrNoWarpLeavesThePathUnchanged) {
-  const RealRect flat{100, 300, 100, 100};
+  const RealRect point{100, 300, 100, 300};
   const Path path = Zigzag();
-  for (const WarpPatch& patch : {WarpPatch(flat, Params(kWarpArc, 0.8f)),
+  for (const WarpPatch& patch : {WarpPatch(point, Params(kWarpArc, 0.8f)),
                                  WarpPatch(kBox, Params(kWarpNone, 0.8f)),
                                  WarpPatch(kBox, Params(kWarpFlag, 0.0f)), WarpPatch()}) {
     for (bool closed : {false, true}) {
@@ -311,11 +332,21 @@ TEST(ExpandIdentityTest, EmptyAndSingleAnchorPaths) {
   const WarpPatch patch(kBox, Params(kWarpBulge, 0.5f));
   EXPECT_TRUE(ExpandPath(patch, {}, true, 50).segments.empty());
   const Path one{Smooth(250, 200, 240, 200, 260, 200)};
-  const MappedPath m = ExpandPath(patch, one, true, 50);
+  const MappedPath m = ExpandPath(patch, one, false, 50);
   ASSERT_EQ(m.segments.size(), 1u);
   const MappedPoint at = patch.MapWithJacobian({250, 200});
   EXPECT_EQ(m.segments[0].anchor.h, ToRealPoint(at.point).h);
   EXPECT_EQ(m.segments[0].out.h, ToRealPoint(at.point + at.jacobian * Vec2{10, 0}).h);
+  // Closed, the anchor's loop is a segment like any other and is expanded in pieces that
+  // start and end at the anchor's image.
+  const Path loop{Smooth(250, 200, 300, 250, 300, 150)};
+  const MappedPath l = ExpandPath(patch, loop, true, 50);
+  EXPECT_TRUE(l.closed);
+  ASSERT_GT(l.segments.size(), 1u);
+  EXPECT_EQ(l.segments[0].anchor.h, ToRealPoint(at.point).h);
+  EXPECT_EQ(l.segments[0].anchor.v, ToRealPoint(at.point).v);
+  const WarpedOriginal warped(patch, {"loop", loop, true});
+  for (const PathSegment& s : l.segments) EXPECT_LT(warped.DistanceTo(ToVec2(s.anchor)), kOnCurve);
 }
 
 TEST(ExpandIdentityTest, OpenPathEndHandlesAreMappedByTheJacobian) {

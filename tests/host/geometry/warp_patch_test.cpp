@@ -288,8 +288,11 @@ TEST(WarpClosedFormTest, PolynomialStylesMatchTheirClosedForms) {
                      0.75 * b * v * (1 - v * v) * (1 - u * u)};
        }},
   };
+  // Bends where no style eases its bend yet (Wave and Fish up to 0.56, a magnifying Fish Eye
+  // up to 0.2).
   for (const auto& form : forms) {
-    for (float bend : {-0.8f, 0.3f, 1.0f}) {
+    for (float bend : {-0.8f, -0.5f, 0.2f}) {
+      if ((form.style == kWarpWave || form.style == kWarpFish) && bend < -0.56f) continue;
       const double b = bend;
       const WarpPatch patch(kBox, Params(form.style, bend));
       for (double s = 0; s <= 1.0; s += 0.25) {
@@ -304,13 +307,40 @@ TEST(WarpClosedFormTest, PolynomialStylesMatchTheirClosedForms) {
   }
 }
 
-TEST(WarpClosedFormTest, FishEyeMagnifiesTheCentreByOnePlusThreeQuartersOfTheBend) {
-  const WarpPatch patch(kBox, Params(kWarpFishEye, 0.5f));
-  const Jacobian j = patch.JacobianAt(Doc(0.5, 0.5));
-  EXPECT_NEAR(j.xx, 1.375, kExact);
-  EXPECT_NEAR(j.yy, 1.375, kExact);
+// Beyond their knee the styles that would fold ease their bend: still growing with the bend,
+// and at bend 1 the largest that keeps the band from turning over.
+TEST(WarpClosedFormTest, FishEyeMagnifiesTheCentreUpToOneAndAQuarterPlusAFifth) {
+  double last = 1.0;
+  for (float bend : {0.2f, 0.4f, 0.6f, 0.8f, 0.95f}) {
+    const double gain = WarpPatch(kBox, Params(kWarpFishEye, bend)).JacobianAt(Doc(0.5, 0.5)).xx;
+    EXPECT_GT(gain, last) << bend;
+    last = gain;
+  }
+  EXPECT_NEAR(WarpPatch(kBox, Params(kWarpFishEye, 0.2f)).JacobianAt(Doc(0.5, 0.5)).xx,
+              1 + 0.75 * 0.2, 1e-7);
+  const Jacobian j = WarpPatch(kBox, Params(kWarpFishEye, 1.0f)).JacobianAt(Doc(0.5, 0.5));
+  EXPECT_NEAR(j.xx, 1 + 0.75 * 0.6, kExact);
+  EXPECT_NEAR(j.yy, 1 + 0.75 * 0.6, kExact);
   EXPECT_NEAR(j.xy, 0.0, kExact);
   EXPECT_NEAR(j.yx, 0.0, kExact);
+}
+
+TEST(WarpClosedFormTest, WaveAndFishEaseIntoAFifthLessThanTheirFullBend) {
+  for (int style : {kWarpWave, kWarpFish}) {
+    // The top edge's depth at u = -1/sqrt(3), where the wave is steepest, in units of H.
+    auto depth = [style](float bend) {
+      const WarpPatch patch(kBox, Params(style, bend));
+      const double s = 0.5 - 0.5 / std::sqrt(3.0), t = style == kWarpWave ? 0.5 : 0.0;
+      return (kT - patch.Map(Doc(s, t)).y) / kH - t;
+    };
+    double last = 0.0;
+    for (float bend : {0.5f, 0.7f, 0.9f, 1.0f}) {
+      EXPECT_GT(std::abs(depth(bend)), last) << style << " " << bend;
+      last = std::abs(depth(bend));
+    }
+    const double full = std::abs(depth(0.5f)) / 0.5;  // per unit of bend, below the knee
+    EXPECT_NEAR(std::abs(depth(1.0f)), 0.78 * full, 1e-9);
+  }
 }
 
 // Identity ---------------------------------------------------------------------------------
@@ -341,13 +371,12 @@ TEST(WarpIdentityTest, StyleZeroOrOutOfRangeIgnoresBendAndDistortion) {
   }
 }
 
-TEST(WarpIdentityTest, DegenerateOrNonFiniteBoxIsNotWarped) {
+TEST(WarpIdentityTest, PointOrNonFiniteBoxIsNotWarped) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const RealRect boxes[] = {
-      {100, 300, 100, 100},            // zero width
-      {100, 300, 400, 300},            // zero height
-      {100, 300, 100.00001f, 100},     // width below the resolution of the coordinates
+      {100, 300, 100, 300},                   // a point
+      {100, 300, 100.00001f, 300.00001f},     // below the resolution of the coordinates
       {nan, 300, 400, 100},
       {100, inf, 400, 100},
   };
@@ -356,6 +385,30 @@ TEST(WarpIdentityTest, DegenerateOrNonFiniteBoxIsNotWarped) {
     EXPECT_TRUE(patch.IsIdentity());
     EXPECT_EQ(patch.Map(Vec2{123, 456}), (Vec2{123, 456}));
   }
+}
+
+TEST(WarpIdentityTest, FlatBoxGrowsIntoASquareCentredOnIt) {
+  struct Case {
+    RealRect flat, square;
+  };
+  const Case cases[] = {
+      {{100, 300, 400, 300}, {100, 450, 400, 150}},           // horizontal line
+      {{250, 500, 250, 100}, {50, 500, 450, 100}},            // vertical line
+      {{100, 300, 400, 300.00001f}, {100, 450, 400, 150}},    // height below the resolution
+  };
+  for (const Case& c : cases) {
+    for (int style : {kWarpArc, kWarpFlag, kWarpShellLower}) {
+      const WarpPatch flat(c.flat, Params(style, 0.6f, 0.2f, -0.3f));
+      const WarpPatch square(c.square, Params(style, 0.6f, 0.2f, -0.3f));
+      EXPECT_FALSE(flat.IsIdentity());
+      EXPECT_EQ(flat.Extent(), square.Extent());
+      for (Vec2 p : {Vec2{100, 300}, Vec2{250, 300}, Vec2{250, 200}, Vec2{400, 100}})
+        EXPECT_LT(Distance(flat.Map(p), square.Map(p)), 1e-3) << style;
+    }
+  }
+  // A line across the middle of the box bends with the style.
+  const WarpPatch arc(cases[0].flat, Params(kWarpArc, 0.5f));
+  EXPECT_GT(arc.Map({250, 300}).y, arc.Map({100, 300}).y + 50);
 }
 
 TEST(WarpIdentityTest, BoxGivenUpsideDownWarpsLikeTheNormalBox) {
@@ -396,15 +449,31 @@ TEST(WarpDistortionTest, HorizontalDistortionShortensTheLeftAndLengthensTheRight
   }
 }
 
-TEST(WarpDistortionTest, ABentEdgeIsScaledWholeNotJustNarrowed) {
-  // The scaling is uniform: the top arc of Arc keeps its angle, so its rise above the chord
-  // shrinks with its width (a narrowing in x alone would keep the full rise).
+TEST(WarpDistortionTest, TapersTheBentArtWithoutChangingItsHeight) {
+  // The taper follows the style: the top arc of Arc keeps its rise (heights do not taper) and
+  // its chord narrows by the top edge's factor.
   auto rise = [](float v) {
     const WarpPatch patch(kBox, Params(kWarpArc, 0.5f, 0, v));
     return patch.Map(Doc(0.5, 0)).y - patch.Map(Doc(0, 0)).y;
   };
-  EXPECT_NEAR(rise(0.5f), 0.5 * rise(0.0f), kExact);
-  EXPECT_NEAR(rise(-0.25f), 1.25 * rise(0.0f), kExact);
+  EXPECT_NEAR(rise(0.5f), rise(0.0f), kExact);
+  const WarpPatch plain(kBox, Params(kWarpArch, 0.5f));
+  const WarpPatch tapered(kBox, Params(kWarpArch, 0.5f, 0, 0.5f));
+  auto chord = [](const WarpPatch& p) { return p.Map(Doc(1, 0)).x - p.Map(Doc(0, 0)).x; };
+  EXPECT_NEAR(chord(tapered), 0.5 * chord(plain), kExact);
+}
+
+TEST(WarpDistortionTest, TaperStaysPositiveBeyondTheBox) {
+  // Far above a box whose top edge narrows to a quarter, the factor keeps shrinking but never
+  // reaches zero or turns over: widths keep their direction.
+  const WarpPatch patch(kBox, Params(kWarpRise, 0.0f, 0, 0.75f));
+  double last = kW;
+  for (double t : {0.0, -0.5, -1.0, -3.0}) {
+    const double width = patch.Map(Doc(1, t)).x - patch.Map(Doc(0, t)).x;
+    EXPECT_GT(width, 0.0) << t;
+    EXPECT_LT(width, last) << t;
+    last = width;
+  }
 }
 
 TEST(WarpDistortionTest, OutOfRangeAndNonFiniteValuesAreClamped) {
@@ -425,9 +494,11 @@ TEST(WarpDistortionTest, OutOfRangeAndNonFiniteValuesAreClamped) {
 // Jacobian ---------------------------------------------------------------------------------
 
 TEST(WarpJacobianTest, MatchesCentralDifferencesForEveryStyle) {
-  // Step 1e-3 pt on a 300 pt box: truncation ~ h^2 |Phi'''| and rounding ~ 1e-13 / h are both
-  // below 1e-7; 1e-6 leaves room.
-  const double h = 1e-3;
+  // Step 1e-5 pt on a 300 pt box: rounding ~ 1e-13 / h = 1e-8, and truncation ~ h^2 |Phi'''|
+  // is far smaller. Where the style's image crosses the box's lines the taper is smooth to the
+  // first derivative only, and a difference across that line errs by ~ h |jump of f''|, below
+  // 1e-6 with this step.
+  const double h = 1e-5;
   for (int style = kWarpArc; style <= kWarpTwist; ++style) {
     for (bool vertical : {false, true}) {
       for (float bend : {-0.7f, 0.9f}) {

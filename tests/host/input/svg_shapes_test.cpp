@@ -73,6 +73,22 @@ TEST_F(SvgDocumentTest, SeveralSubpathsMakeACompoundPathOfPaths) {
   }
 }
 
+TEST_F(SvgDocumentTest, ALineIsNeverFilledAndTakesItsStrokesOpacity) {
+  const host::SvgImport import = Read(Svg(
+      R"(<line x1="10" y1="20" x2="30" y2="40" stroke="blue"/>)"
+      R"(<line x1="0" y1="0" x2="50" y2="50" fill="red" stroke="blue" stroke-opacity="0.5"/>)"
+      R"(<polyline points="10,10 20,20 30,10"/>)"));
+  EXPECT_EQ(Warnings(import), "");
+  const auto art = TopArt();
+  ASSERT_EQ(art.size(), 3u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(art[i]->Style().fillPaint, 0) << i;
+    EXPECT_EQ(art[i]->Style().strokePaint, 1) << i;
+  }
+  EXPECT_FLOAT_EQ(art[1]->Opacity(), 0.5f);
+  EXPECT_EQ(art[2]->Style().fillPaint, 1) << "a polyline keeps SVG's initial black fill";
+}
+
 TEST_F(SvgDocumentTest, SmoothAnchorsAreNotCorners) {
   Read(Svg(R"(<circle cx="50" cy="50" r="10"/><polygon points="0,0 10,0 5,5"/>)"));
   const auto art = TopArt();
