@@ -55,6 +55,8 @@ class Document {
   float PageWidth() const { return pageWidth_; }
   float PageHeight() const { return pageHeight_; }
   void SetPageSize(float width, float height);
+  // Replaces the swatch list; each swatch gets a new id.
+  void SetSwatches(std::vector<Swatch> swatches);
   int ColorModel() const { return colorModel_; }
   void SetColorModel(int model) { colorModel_ = model; }
 

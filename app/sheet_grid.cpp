@@ -1,0 +1,183 @@
+#include "app/sheet_grid.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "api/art_suites.h"
+#include "host/output/number_text.h"
+#include "host/output/write_svg.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kMargin = 24.0f;
+constexpr float kGap = 20.0f;
+constexpr float kTitleHeight = 44.0f;
+constexpr float kHeadingHeight = 34.0f;
+constexpr float kTitleLine = 16.0f;
+constexpr float kDetailLine = 12.0f;
+
+std::string Escape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string Number(float v) {
+  std::ostringstream out;
+  host::output::WriteFloat(out, v);
+  return out.str();
+}
+
+// The union of the bounds of the document's top-level art, asked of the host's art suite as a
+// plug-in would, and turned to SVG's y-down coordinates.
+void MeasureArt(host::Session& session, SheetCell& cell) {
+  const void* suite = nullptr;
+  if (session.Suites().Acquire("AI Art Suite", 9, &suite)) return;
+  const auto* art = static_cast<const ArtSuite*>(suite);
+  const float height = session.Doc().PageHeight();
+  for (const auto& layer : session.Doc().Layers()) {
+    for (const host::Art* a = layer->Contents().Bottom(); a; a = a->Above()) {
+      RealRect r{};
+      if (art->GetArtBounds(host::Document::HandleOf(*a), &r)) continue;
+      const RealRect down = {r.left, height - r.top, r.right, height - r.bottom};
+      if (cell.empty) {
+        cell.bounds = down;
+      } else {
+        cell.bounds = {std::min(cell.bounds.left, down.left), std::min(cell.bounds.top, down.top),
+                       std::max(cell.bounds.right, down.right), std::max(cell.bounds.bottom, down.bottom)};
+      }
+      cell.empty = false;
+    }
+  }
+  session.Suites().Release("AI Art Suite", 9);
+}
+
+// The details of a cell, wrapped.
+std::vector<std::string> DetailLines(const SheetCell& cell, const SheetLayout& layout) {
+  std::vector<std::string> lines;
+  for (const std::string& detail : cell.details)
+    for (std::string& line : Wrap(detail, std::size_t(layout.detailChars))) lines.push_back(std::move(line));
+  return lines;
+}
+
+// The cell's document as a nested <svg> scaled to fit the square at (x, y), and its label.
+void WriteCell(std::ostream& out, const SheetCell& cell, float x, float y, const SheetLayout& layout) {
+  const float size = layout.cell;
+  out << "  <g class=\"cell\">\n";
+  // The full label as the cell's tooltip, unwrapped, so that it can be copied whole.
+  out << "    <title>" << Escape(cell.details.empty() ? cell.title : cell.details.front()) << "</title>\n"
+      << "    <rect class=\"frame\" x=\"" << Number(x) << "\" y=\"" << Number(y) << "\" width=\"" << Number(size)
+      << "\" height=\"" << Number(size) << "\" rx=\"6\"/>\n";
+  const std::size_t open = cell.svg.find("<svg");
+  const std::size_t body = cell.svg.find('>', open);
+  const std::size_t close = cell.svg.rfind("</svg>");
+  if (!cell.empty && open != std::string::npos && body != std::string::npos && close != std::string::npos) {
+    const float w = std::max(cell.bounds.right - cell.bounds.left, 1.0f);
+    const float h = std::max(cell.bounds.bottom - cell.bounds.top, 1.0f);
+    const float pad = std::max(w, h) * 0.06f;
+    out << "    <svg class=\"art\" x=\"" << Number(x) << "\" y=\"" << Number(y) << "\" width=\"" << Number(size)
+        << "\" height=\"" << Number(size) << "\" viewBox=\"" << Number(cell.bounds.left - pad) << ' '
+        << Number(cell.bounds.top - pad) << ' ' << Number(w + 2 * pad) << ' ' << Number(h + 2 * pad)
+        << "\" preserveAspectRatio=\"xMidYMid meet\">" << cell.svg.substr(body + 1, close - body - 1)
+        << "</svg>\n";
+  }
+  float line = y + size + kTitleLine;
+  out << "    <text class=\"title\" x=\"" << Number(x + size / 2) << "\" y=\"" << Number(line) << "\">"
+      << Escape(cell.title) << "</text>\n";
+  for (const std::string& detail : DetailLines(cell, layout)) {
+    line += kDetailLine;
+    out << "    <text class=\"detail\" x=\"" << Number(x + size / 2) << "\" y=\"" << Number(line) << "\">"
+        << Escape(detail) << "</text>\n";
+  }
+  out << "  </g>\n";
+}
+
+constexpr const char* kStyle = R"(  <style>
+    .sheet-title { font: bold 22px sans-serif; fill: #222; }
+    .heading { font: bold 15px sans-serif; fill: #444; }
+    .frame { fill: #fafafa; stroke: #e2e2e2; stroke-width: 1; }
+    .art * { vector-effect: non-scaling-stroke; }
+    .art [fill="#ffffff"] { fill: #dbe6f4; }
+    .title { font: 12px sans-serif; fill: #222; text-anchor: middle; }
+    .detail { font: 9px monospace; fill: #666; text-anchor: middle; }
+  </style>
+)";
+
+}  // namespace
+
+std::vector<std::string> Wrap(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string rest = text;
+  while (rest.size() > width) {
+    std::size_t cut = rest.rfind(' ', width);
+    if (cut == std::string::npos || cut == 0) cut = width;
+    lines.push_back(rest.substr(0, cut));
+    rest = rest.substr(rest[cut] == ' ' ? cut + 1 : cut);
+  }
+  lines.push_back(rest);
+  return lines;
+}
+
+SheetCell CellOf(host::Session& session, std::string title, std::vector<std::string> details) {
+  SheetCell cell;
+  cell.title = std::move(title);
+  cell.details = std::move(details);
+  std::ostringstream svg;
+  host::WriteSvg(session.Doc(), svg);
+  cell.svg = svg.str();
+  MeasureArt(session, cell);
+  return cell;
+}
+
+std::string SheetSvg(const std::string& title, const std::vector<SheetSection>& sections,
+                     const SheetLayout& layout) {
+  // Every row of cells is as tall as the tallest label in the sheet, so rows line up.
+  std::size_t detailLines = 0;
+  for (const SheetSection& section : sections)
+    for (const SheetCell& cell : section.cells) detailLines = std::max(detailLines, DetailLines(cell, layout).size());
+  const float rowHeight = layout.cell + kTitleLine + kDetailLine * float(detailLines) + kGap;
+  const float width = 2 * kMargin + float(layout.columns) * layout.cell + float(layout.columns - 1) * kGap;
+
+  std::ostringstream body;
+  float y = kMargin + kTitleHeight;
+  for (const SheetSection& section : sections) {
+    if (!section.heading.empty()) {
+      body << "  <text class=\"heading\" x=\"" << Number(kMargin) << "\" y=\"" << Number(y + 18) << "\">"
+           << Escape(section.heading) << "</text>\n";
+      y += kHeadingHeight;
+    }
+    const std::size_t columns = std::size_t(layout.columns);
+    for (std::size_t i = 0; i < section.cells.size(); ++i) {
+      const std::size_t row = i / columns, column = i % columns;
+      // A last row that is not full is centred under the others.
+      const std::size_t inRow = std::min(columns, section.cells.size() - row * columns);
+      const float indent = float(columns - inRow) * (layout.cell + kGap) / 2;
+      WriteCell(body, section.cells[i], kMargin + indent + float(column) * (layout.cell + kGap),
+                y + float(row) * rowHeight, layout);
+    }
+    y += float((section.cells.size() + columns - 1) / columns) * rowHeight;
+  }
+  const float height = y + kMargin - kGap;
+
+  std::ostringstream out;
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Number(width) << "\" height=\"" << Number(height)
+      << "\" viewBox=\"0 0 " << Number(width) << ' ' << Number(height) << "\">\n"
+      << kStyle << "  <rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
+      << "  <text class=\"sheet-title\" x=\"" << Number(kMargin) << "\" y=\"" << Number(kMargin + 24) << "\">"
+      << Escape(title) << "</text>\n"
+      << body.str() << "</svg>\n";
+  return out.str();
+}
+
+}  // namespace app
