@@ -28,17 +28,19 @@ std::optional<DocumentFormat> OutputFormat(const std::string& path, const std::s
   return std::nullopt;
 }
 
-std::string DocumentText(const host::Document& document, DocumentFormat format) {
+std::string DocumentText(const host::Document& document, DocumentFormat format,
+                         const host::SvgArtIds& ids) {
   std::ostringstream out;
   if (format == DocumentFormat::Svg)
-    host::WriteSvg(document, out);
+    host::WriteSvg(document, out, ids);
   else
     host::WriteJson(document, out);
   return out.str();
 }
 
-void WriteDocument(const host::Document& document, const std::string& path, DocumentFormat format) {
-  WriteFileAtomically(path, DocumentText(document, format));
+void WriteDocument(const host::Document& document, const std::string& path, DocumentFormat format,
+                   const host::SvgArtIds& ids) {
+  WriteFileAtomically(path, DocumentText(document, format, ids));
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/document/document.h"
+#include "host/output/write_svg.h"
 
 namespace app {
 
@@ -16,10 +17,13 @@ enum class DocumentFormat { Svg, Json };
 std::optional<DocumentFormat> OutputFormat(const std::string& path, const std::string& format,
                                            std::string* problem);
 
-std::string DocumentText(const host::Document& document, DocumentFormat format);
+// ids: the id attributes SVG keeps for art (see host::WriteSvg).
+std::string DocumentText(const host::Document& document, DocumentFormat format,
+                         const host::SvgArtIds& ids = {});
 
 // Writes through a temporary file renamed over path ("-": standard output); throws FileError
 // with the system's reason.
-void WriteDocument(const host::Document& document, const std::string& path, DocumentFormat format);
+void WriteDocument(const host::Document& document, const std::string& path, DocumentFormat format,
+                   const host::SvgArtIds& ids = {});
 
 }  // namespace app

@@ -44,10 +44,10 @@ bool ReportWhatTheUserSaw(const host::dialog::Toolkit& toolkit, std::size_t runs
 // ids (all without ids). Warnings go to standard error; false (after a message) when it cannot
 // be used.
 bool OpenDrawing(host::Document& document, const std::string& path,
-                 const std::vector<std::string>& ids) {
+                 const std::vector<std::string>& ids, host::SvgImport& imported) {
   const std::string name = path == "-" ? "standard input" : path;
   try {
-    const host::SvgImport import =
+    const host::SvgImport& import = imported =
         path == "-" ? host::ReadSvg(ReadBoundedStdin(host::svg::kMaxFileBytes, "the drawing"), document)
                     : host::ReadSvgFile(path, document);
     for (const host::SvgWarning& warning : import.warnings)
@@ -114,13 +114,14 @@ std::string OptionsProblem(const RunOptions& options) {
 }
 
 int RunFilterInSession(const RunOptions& options,
-                       const std::function<int(host::Session&, bool cancelled)>& use) {
+                       const std::function<int(host::Session&, const RunOutcome&)>& use) {
   const FilterInfo& info = *options.filter;
   const std::uint64_t seed = options.seed.value_or(host::ClockSeed());
   if (!options.seed) std::cerr << "seed: " << seed << " (repeat this run with --seed " << seed << ")\n";
   try {
     host::Session session(seed);
-    if (!options.input.empty() && !OpenDrawing(session.Doc(), options.input, options.select))
+    host::SvgImport imported;
+    if (!options.input.empty() && !OpenDrawing(session.Doc(), options.input, options.select, imported))
       return 2;
     if (options.pageSize || !options.swatchesPath.empty())
       SetUpDocument(session.Doc(), options.pageSize,
@@ -176,10 +177,15 @@ int RunFilterInSession(const RunOptions& options,
     }
     for (const std::string& note : driver.Notes()) std::cerr << "note: " << note << "\n";
     if (ReportWhatTheUserSaw(session.Toolkit(), before)) return 1;
-    const bool cancelled = result.getParameters == kStatusStop;
-    if (cancelled) std::cerr << "cancelled: the document and the record stay as they were\n";
+    RunOutcome outcome;
+    outcome.cancelled = result.getParameters == kStatusStop;
+    if (outcome.cancelled) std::cerr << "cancelled: the document and the record stay as they were\n";
+    // Art handles outlive warps (an expanded envelope's handle names the expanded art), so the
+    // input's ids follow their art; art the run removed is found no more.
+    for (const auto& [id, handle] : imported.ids)
+      if (const host::Art* art = session.Doc().FindArt(handle)) outcome.ids.emplace(art, id);
 
-    const int code = use(session, cancelled);
+    const int code = use(session, outcome);
     plugin->Send(kCallerInterface, kSelectorShutdown);
     return code;
   } catch (const std::runtime_error& e) {  // the plug-in, a record, a palette or a document file
@@ -193,13 +199,14 @@ int RunFilter(const RunOptions& options) {
     std::cerr << "error: " << problem << "\n";
     return 2;
   }
-  return RunFilterInSession(options, [&](host::Session& session, bool cancelled) {
+  return RunFilterInSession(options, [&](host::Session& session, const RunOutcome& outcome) {
     if (!options.output.empty()) {
       std::string unused;
-      WriteDocument(session.Doc(), options.output, *OutputFormat(options.output, options.format, &unused));
+      WriteDocument(session.Doc(), options.output, *OutputFormat(options.output, options.format, &unused),
+                    outcome.ids);
     }
     const host::RegisteredFilter* filter = session.Filters().FindByName(options.filter->filterName);
-    if (!cancelled && !options.recordPath.empty() && filter && filter->parameters) {
+    if (!outcome.cancelled && !options.recordPath.empty() && filter && filter->parameters) {
       const auto* bytes = static_cast<const unsigned char*>(*filter->parameters);
       WriteRecord(options.recordPath, {bytes, options.filter->layout.size}, options.filter->layout);
     }

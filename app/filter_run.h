@@ -12,6 +12,7 @@
 #include "app/dialog_intents.h"
 #include "app/document_setup.h"
 #include "app/filters.h"
+#include "host/output/write_svg.h"
 #include "host/plugin_library.h"
 #include "host/session.h"
 
@@ -52,11 +53,17 @@ int RunFilter(const RunOptions& options);
 // nothing is.
 std::string OptionsProblem(const RunOptions& options);
 
+// How a run that succeeded ended.
+struct RunOutcome {
+  bool cancelled = false;
+  host::SvgArtIds ids;  // the input's element ids, on the art that survived the run
+};
+
 // Runs the filter as RunFilter does, without writing anything, and hands the session to `use`
 // after a run that succeeded (cancelled included); `use` returns the exit code. Messages go to
 // standard error as RunFilter's.
 int RunFilterInSession(const RunOptions& options,
-                       const std::function<int(host::Session&, bool cancelled)>& use);
+                       const std::function<int(host::Session&, const RunOutcome&)>& use);
 
 // Prints the About box's text; the exit code as RunFilter's.
 int ShowAbout(const FilterInfo& filter, const std::string& pluginDir);

@@ -43,10 +43,6 @@ SheetCell RunPreset(const std::string& pluginDir, std::uint64_t seed, int index)
       if (item.id == kPresetPopup) name = item.text;
   name.erase(0, name.find_first_not_of(' '));
   SheetCell cell = CellOf(session, std::to_string(index) + "  " + name, {});
-  // A long name goes on as a detail line, so that the title stays within its cell.
-  const std::vector<std::string> lines = Wrap(cell.title, 24);
-  cell.title = lines.front();
-  cell.details.assign(lines.begin() + 1, lines.end());
   plugin->Send(kCallerInterface, kSelectorShutdown);
   return cell;
 }
@@ -72,7 +68,7 @@ int WriteGallery(const std::string& pluginDir, std::uint64_t seed, const std::st
       for (int i = kind.first; i <= kind.last; ++i, ++presets)
         section.cells.push_back(RunPreset(pluginDir, seed, i));
     }
-    WriteFileAtomically(output, SheetSvg("Contoura presets (seed " + std::to_string(seed) + ")", sections, {}));
+    WriteFileAtomically(output, SheetSvg("Contoura presets (seed " + std::to_string(seed) + ")", "", sections, {}));
   } catch (const std::runtime_error& e) {  // the plug-in or the output
     std::cerr << "error: " << e.what() << "\n";
     return 2;

@@ -27,7 +27,7 @@ int WriteSheet(const SheetCommand& command) {
   SheetSection section;
   for (const std::uint64_t seed : command.seeds) {
     options.seed = seed;
-    const int code = RunFilterInSession(options, [&](host::Session& session, bool) {
+    const int code = RunFilterInSession(options, [&](host::Session& session, const RunOutcome&) {
       section.cells.push_back(CellOf(session, "seed " + std::to_string(seed),
                                      {command.reproduce + " --seed " + std::to_string(seed) + " -o cell.svg"}));
       return 0;
@@ -37,9 +37,9 @@ int WriteSheet(const SheetCommand& command) {
   SheetLayout layout;
   layout.columns = std::clamp(int(std::ceil(std::sqrt(double(command.seeds.size())))), 1, 6);
   layout.cell = 220.0f;
-  layout.detailChars = 44;
+  layout.detailChars = 38;
   try {
-    WriteFileAtomically(sheetPath, SheetSvg(command.reproduce, {section}, layout));
+    WriteFileAtomically(sheetPath, SheetSvg("One variation per seed", command.reproduce + " --seed N", {section}, layout));
   } catch (const FileError& e) {
     std::cerr << "error: " << e.what() << "\n";
     return 2;

@@ -16,7 +16,6 @@ constexpr float kGap = 20.0f;
 constexpr float kTitleHeight = 44.0f;
 constexpr float kHeadingHeight = 34.0f;
 constexpr float kTitleLine = 16.0f;
-constexpr float kDetailLine = 12.0f;
 
 std::string Escape(const std::string& text) {
   std::string out;
@@ -62,6 +61,11 @@ void MeasureArt(host::Session& session, SheetCell& cell) {
   session.Suites().Release("AI Art Suite", 9);
 }
 
+// The title of a cell, wrapped.
+std::vector<std::string> TitleLines(const SheetCell& cell, const SheetLayout& layout) {
+  return Wrap(cell.title, std::size_t(layout.titleChars));
+}
+
 // The details of a cell, wrapped.
 std::vector<std::string> DetailLines(const SheetCell& cell, const SheetLayout& layout) {
   std::vector<std::string> lines;
@@ -91,11 +95,14 @@ void WriteCell(std::ostream& out, const SheetCell& cell, float x, float y, const
         << "\" preserveAspectRatio=\"xMidYMid meet\">" << cell.svg.substr(body + 1, close - body - 1)
         << "</svg>\n";
   }
-  float line = y + size + kTitleLine;
-  out << "    <text class=\"title\" x=\"" << Number(x + size / 2) << "\" y=\"" << Number(line) << "\">"
-      << Escape(cell.title) << "</text>\n";
+  float line = y + size;
+  for (const std::string& title : TitleLines(cell, layout)) {
+    line += kTitleLine;
+    out << "    <text class=\"title\" x=\"" << Number(x + size / 2) << "\" y=\"" << Number(line) << "\">"
+        << Escape(title) << "</text>\n";
+  }
   for (const std::string& detail : DetailLines(cell, layout)) {
-    line += kDetailLine;
+    line += kTitleLine;
     out << "    <text class=\"detail\" x=\"" << Number(x + size / 2) << "\" y=\"" << Number(line) << "\">"
         << Escape(detail) << "</text>\n";
   }
@@ -104,12 +111,13 @@ void WriteCell(std::ostream& out, const SheetCell& cell, float x, float y, const
 
 constexpr const char* kStyle = R"(  <style>
     .sheet-title { font: bold 22px sans-serif; fill: #222; }
+    .subtitle { font: 12px monospace; fill: #444; }
     .heading { font: bold 15px sans-serif; fill: #444; }
     .frame { fill: #fafafa; stroke: #e2e2e2; stroke-width: 1; }
     .art * { vector-effect: non-scaling-stroke; }
     .art [fill="#ffffff"] { fill: #dbe6f4; }
     .title { font: 12px sans-serif; fill: #222; text-anchor: middle; }
-    .detail { font: 9px monospace; fill: #666; text-anchor: middle; }
+    .detail { font: 10px monospace; fill: #666; text-anchor: middle; }
   </style>
 )";
 
@@ -139,31 +147,60 @@ SheetCell CellOf(host::Session& session, std::string title, std::vector<std::str
   return cell;
 }
 
-std::string SheetSvg(const std::string& title, const std::vector<SheetSection>& sections,
-                     const SheetLayout& layout) {
+std::string SheetSvg(const std::string& title, const std::string& subtitle,
+                     const std::vector<SheetSection>& sections, const SheetLayout& layout) {
   // Every row of cells is as tall as the tallest label in the sheet, so rows line up.
-  std::size_t detailLines = 0;
+  std::size_t labelLines = 0;
   for (const SheetSection& section : sections)
-    for (const SheetCell& cell : section.cells) detailLines = std::max(detailLines, DetailLines(cell, layout).size());
-  const float rowHeight = layout.cell + kTitleLine + kDetailLine * float(detailLines) + kGap;
-  const float width = 2 * kMargin + float(layout.columns) * layout.cell + float(layout.columns - 1) * kGap;
+    for (const SheetCell& cell : section.cells)
+      labelLines = std::max(labelLines, TitleLines(cell, layout).size() + DetailLines(cell, layout).size());
+  const float rowHeight = layout.cell + kTitleLine * float(labelLines) + kGap;
+  const std::size_t columns = std::size_t(layout.columns);
+  const float pitch = layout.cell + kGap;
+  const float width = 2 * kMargin + float(columns) * pitch - kGap;
 
   std::ostringstream body;
   float y = kMargin + kTitleHeight;
-  for (const SheetSection& section : sections) {
+  // About 7 pixels a character of the subtitle's monospace font.
+  for (const std::string& line : subtitle.empty() ? std::vector<std::string>() : Wrap(subtitle, std::size_t((width - 2 * kMargin) / 7))) {
+    body << "  <text class=\"subtitle\" x=\"" << Number(kMargin) << "\" y=\"" << Number(y) << "\">" << Escape(line)
+         << "</text>\n";
+    y += kTitleLine;
+  }
+  if (!subtitle.empty()) y += kGap / 2;
+  for (std::size_t first = 0; first < sections.size();) {
+    // Sections that fit in one row together share it, each headed above its first cell;
+    // a larger section fills rows of its own under its heading.
+    std::size_t last = first, cells = sections[first].cells.size();
+    while (cells <= columns && last + 1 < sections.size() && cells + sections[last + 1].cells.size() <= columns)
+      cells += sections[++last].cells.size();
+    if (cells <= columns) {
+      float x = kMargin + float(columns - cells) * pitch / 2;  // the row centred
+      for (std::size_t i = first; i <= last; ++i) {
+        if (!sections[i].heading.empty())
+          body << "  <text class=\"heading\" x=\"" << Number(x) << "\" y=\"" << Number(y + 18) << "\">"
+               << Escape(sections[i].heading) << "</text>\n";
+        for (const SheetCell& cell : sections[i].cells) {
+          WriteCell(body, cell, x, y + kHeadingHeight, layout);
+          x += pitch;
+        }
+      }
+      y += kHeadingHeight + rowHeight;
+      first = last + 1;
+      continue;
+    }
+    const SheetSection& section = sections[first++];
     if (!section.heading.empty()) {
       body << "  <text class=\"heading\" x=\"" << Number(kMargin) << "\" y=\"" << Number(y + 18) << "\">"
            << Escape(section.heading) << "</text>\n";
       y += kHeadingHeight;
     }
-    const std::size_t columns = std::size_t(layout.columns);
     for (std::size_t i = 0; i < section.cells.size(); ++i) {
       const std::size_t row = i / columns, column = i % columns;
       // A last row that is not full is centred under the others.
       const std::size_t inRow = std::min(columns, section.cells.size() - row * columns);
-      const float indent = float(columns - inRow) * (layout.cell + kGap) / 2;
-      WriteCell(body, section.cells[i], kMargin + indent + float(column) * (layout.cell + kGap),
-                y + float(row) * rowHeight, layout);
+      const float indent = float(columns - inRow) * pitch / 2;
+      WriteCell(body, section.cells[i], kMargin + indent + float(column) * pitch, y + float(row) * rowHeight, layout);
     }
     y += float((section.cells.size() + columns - 1) / columns) * rowHeight;
   }
@@ -171,7 +208,8 @@ std::string SheetSvg(const std::string& title, const std::vector<SheetSection>& 
 
   std::ostringstream out;
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Number(width) << "\" height=\"" << Number(height)
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" << host::kInkscapeNamespace
+      << "\" width=\"" << Number(width) << "\" height=\"" << Number(height)
       << "\" viewBox=\"0 0 " << Number(width) << ' ' << Number(height) << "\">\n"
       << kStyle << "  <rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
       << "  <text class=\"sheet-title\" x=\"" << Number(kMargin) << "\" y=\"" << Number(kMargin + 24) << "\">"

@@ -12,7 +12,7 @@
 namespace app {
 
 struct SheetCell {
-  std::string title;                 // the first line of the label
+  std::string title;                 // the label (wrapped to the cell's width)
   std::vector<std::string> details;  // smaller lines under it (wrapped to the cell's width)
   std::string svg;                   // the document as SVG
   RealRect bounds{};                 // of its art, in SVG coordinates (y down)
@@ -27,6 +27,7 @@ struct SheetSection {
 struct SheetLayout {
   int columns = 8;
   float cell = 160.0f;      // a drawing's square
+  int titleChars = 26;      // title lines wrap at this many characters
   int detailChars = 40;     // detail lines wrap at this many characters
 };
 
@@ -36,8 +37,9 @@ SheetCell CellOf(host::Session& session, std::string title, std::vector<std::str
 // The whole sheet. Within a cell, strokes keep one width whatever the scale
 // (vector-effect: non-scaling-stroke) and white fills show a light tint, so that white shapes
 // stand out from the paper; the documents themselves are copied unchanged.
-std::string SheetSvg(const std::string& title, const std::vector<SheetSection>& sections,
-                     const SheetLayout& layout);
+// The subtitle (may be empty) is wrapped under the title.
+std::string SheetSvg(const std::string& title, const std::string& subtitle,
+                     const std::vector<SheetSection>& sections, const SheetLayout& layout);
 
 // The text split into lines of at most width characters, at spaces where it can.
 std::vector<std::string> Wrap(const std::string& text, std::size_t width);

@@ -178,6 +178,33 @@ TEST_F(CommandLineTest, OutputOntoTheInputReplacesItWholeAndKeepsNoTemporaryFile
     EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
 }
 
+TEST_F(CommandLineTest, TheInputsIdsStayOnTheArtThatSurvives) {
+  std::ofstream(dir / "in.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                                << R"(<rect id="box" x="10" y="10" width="30" height="20"/>)"
+                                << R"(<g id="pair"><circle id="dot" cx="70" cy="70" r="5"/><circle cx="80" cy="70" r="5"/></g>)"
+                                << R"(<rect id="layer-7" width="1" height="1"/></svg>)";
+  const Outcome kept = Run({"contoura", "in.svg", "--seed", "1", "--preset", "Star", "-o", "kept.svg"});
+  ASSERT_EQ(kept.code, 0) << kept.err;
+  const std::string svg = Read("kept.svg");
+  for (const char* id : {"id=\"box\"", "id=\"pair\"", "id=\"dot\""}) EXPECT_NE(svg.find(id), std::string::npos) << id;
+  EXPECT_EQ(svg.find("id=\"layer-7\""), std::string::npos) << "the writer's own form of id is left out";
+
+  const Outcome warped = Run({"morfle", "in.svg", "--seed", "1", "--select", "box", "-o", "warped.svg"});
+  ASSERT_EQ(warped.code, 0) << warped.err;
+  EXPECT_NE(Read("warped.svg").find("id=\"box\""), std::string::npos) << "an expanded warp keeps its art's id";
+}
+
+TEST_F(CommandLineTest, TheNewDocumentTakesThePageSizeAndThePalette) {
+  std::ofstream(dir / "ink.gpl") << "GIMP Palette\n10 20 30 Ink\n";
+  const Outcome outcome = Run({"contoura", "--seed", "1", "--no-dialog", "--set", "randomFillSwatch=on", "--page-size",
+                               "200x100mm", "--swatches", "ink.gpl", "-o", "doc.json"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const std::string json = Read("doc.json");
+  EXPECT_NE(json.find("\"Ink\""), std::string::npos) << json.substr(0, 800);
+  EXPECT_EQ(json.find("RGB Red"), std::string::npos);
+  EXPECT_NE(json.find("566.9"), std::string::npos) << json.substr(0, 300);
+}
+
 TEST_F(CommandLineTest, TheParserRunsNothingAndKeepsTheDialogOrder) {
   const ParsedCommand parsed = ParseCommandLine(
       {"contoura", "--preset", "Star", "--set", "shapeCount=3", "--page", "2", "--preview", "off", "--seed",
