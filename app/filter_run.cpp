@@ -47,9 +47,11 @@ bool OpenDrawing(host::Document& document, const std::string& path,
                  const std::vector<std::string>& ids, host::SvgImport& imported) {
   const std::string name = path == "-" ? "standard input" : path;
   try {
-    const host::SvgImport& import = imported =
-        path == "-" ? host::ReadSvg(ReadBoundedStdin(host::svg::kMaxFileBytes, "the drawing"), document)
-                    : host::ReadSvgFile(path, document);
+    // A regular file only, so that a FIFO or a device is refused instead of waited on.
+    const host::SvgImport& import = imported = host::ReadSvg(
+        path == "-" ? ReadBoundedStdin(host::svg::kMaxFileBytes, "the drawing")
+                    : ReadBoundedFile(path, host::svg::kMaxFileBytes, "the drawing"),
+        document);
     for (const host::SvgWarning& warning : import.warnings)
       std::cerr << "warning: " << name << ": " << host::ToString(warning) << "\n";
     const std::vector<std::string> unknown = host::SelectImported(document, import, ids);

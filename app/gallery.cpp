@@ -50,12 +50,7 @@ SheetCell RunPreset(const std::string& pluginDir, std::uint64_t seed, int index)
 }  // namespace
 
 int WriteGallery(const std::string& pluginDir, std::uint64_t seed, const std::string& output) {
-  if (output != "-" && !(output.size() >= 4 && output.compare(output.size() - 4, 4, ".svg") == 0)) {
-    std::cerr << "error: the gallery is an SVG sheet: name the output SHEET.svg (or - for standard output), not "
-              << output << "\n";
-    return 2;
-  }
-  if (const std::string problem = OutputProblem(output); !problem.empty()) {
+  if (const std::string problem = SheetOutputProblem(output); !problem.empty()) {
     std::cerr << "error: " << problem << "\n";
     return 2;
   }

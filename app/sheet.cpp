@@ -15,9 +15,7 @@ int WriteSheet(const SheetCommand& command) {
   options.format.clear();
   const std::string sheetPath = command.run.output;
   std::string problem = OptionsProblem(options);
-  if (problem.empty() && sheetPath != "-" && !(sheetPath.size() >= 4 && sheetPath.ends_with(".svg")))
-    problem = "the sheet is SVG: name the output SHEET.svg (or - for standard output), not " + sheetPath;
-  if (problem.empty()) problem = OutputProblem(sheetPath);
+  if (problem.empty()) problem = SheetOutputProblem(sheetPath);
   if (problem.empty() && SameFile(sheetPath, options.recordPath)) problem = "-o names the record file";
   if (!problem.empty()) {
     std::cerr << "error: " << problem << "\n";

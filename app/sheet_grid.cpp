@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "api/art_suites.h"
+#include "app/file_io.h"
 #include "host/output/number_text.h"
 #include "host/output/write_svg.h"
 
@@ -122,6 +123,12 @@ constexpr const char* kStyle = R"(  <style>
 )";
 
 }  // namespace
+
+std::string SheetOutputProblem(const std::string& path) {
+  if (path != "-" && !path.ends_with(".svg"))
+    return "the sheet is SVG: name the output SHEET.svg (or - for standard output), not " + path;
+  return OutputProblem(path);
+}
 
 std::vector<std::string> Wrap(const std::string& text, std::size_t width) {
   std::vector<std::string> lines;

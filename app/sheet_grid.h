@@ -41,6 +41,10 @@ SheetCell CellOf(host::Session& session, std::string title, std::vector<std::str
 std::string SheetSvg(const std::string& title, const std::string& subtitle,
                      const std::vector<SheetSection>& sections, const SheetLayout& layout);
 
+// Why path cannot take a sheet (not *.svg nor "-", or an output that cannot be written), or
+// empty when it can.
+std::string SheetOutputProblem(const std::string& path);
+
 // The text split into lines of at most width characters, at spaces where it can.
 std::vector<std::string> Wrap(const std::string& text, std::size_t width);
 
