@@ -230,6 +230,21 @@ TEST_F(CommandLineTest, TheParserRunsNothingAndKeepsTheDialogOrder) {
   EXPECT_EQ(cells->reproduce, "filterhost contoura --preset 'Multi shapes 1'");
 }
 
+TEST_F(CommandLineTest, OddArgumentsAreParsedWithoutThrowing) {
+  const std::vector<std::vector<std::string>> odd = {
+      {""}, {"-"}, {"--"}, {"="}, {"contoura", ""}, {"contoura", "--set="}, {"contoura", "--seed", "-1"},
+      {"contoura", "--seed", "99999999999999999999999"}, {"sheet"}, {"sheet", "contoura", "--seeds", ","},
+      {"sheet", "contoura", "--seeds", "18446744073709551615", "-o", "s.svg"}, {"list", "presets", "x", "y"},
+      {"contoura", "--", "--seed"}, {"-o", "-", "contoura"}, {std::string(1, '\0')}, {"contoura", "-\xff"}};
+  for (const auto& args : odd) {
+    ParsedCommand parsed;
+    EXPECT_NO_THROW(parsed = ParseCommandLine(args)) << args.size();
+    if (std::holds_alternative<std::monostate>(parsed.command)) {
+      EXPECT_EQ(parsed.exitCode, 2) << parsed.out;
+    }
+  }
+}
+
 TEST_F(CommandLineTest, HelpNamesOptionValuesAndShowsOnlyItsOwnExamples) {
   const Outcome contoura = Run({"contoura", "--help"});
   EXPECT_EQ(contoura.code, 0);
