@@ -119,6 +119,8 @@ class Document {
   // A new layer placed by paintOrder (kPlaceAbove or kPlaceBelow the reference, or
   // kPlaceAboveAll / kPlaceBelowAll, where reference may be null); it becomes current.
   Status InsertLayer(Layer* reference, std::int16_t paintOrder, Layer** made);
+  // Renames a layer of this document.
+  Status SetLayerName(Layer& layer, std::string name);
   // A new symbol, last in the list, holding a copy of definition.
   Status NewSymbol(const Art& definition, Symbol** made);
 

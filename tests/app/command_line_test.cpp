@@ -195,6 +195,23 @@ TEST_F(CommandLineTest, TheInputsIdsStayOnTheArtThatSurvives) {
   EXPECT_NE(Read("warped.svg").find("id=\"box\""), std::string::npos) << "an expanded warp keeps its art's id";
 }
 
+TEST_F(CommandLineTest, TheInputsLayersKeepTheirNamesAndAreWarpedAll) {
+  std::ofstream(dir / "layers.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape")"
+      << R"( width="100" height="100"><g inkscape:groupmode="layer" inkscape:label="Ground">)"
+      << R"(<rect id="a" x="10" y="10" width="30" height="20"/></g>)"
+      << R"(<g inkscape:groupmode="layer" inkscape:label="Sky &amp; sun"><rect id="b" x="50" y="50" width="20" height="20"/></g></svg>)";
+  const Outcome outcome = Run({"morfle", "layers.svg", "--seed", "1", "--set", "warpStyle=arc", "-o", "warped.svg"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const std::string svg = Read("warped.svg");
+  const auto ground = svg.find("inkscape:label=\"Ground\""), sky = svg.find("inkscape:label=\"Sky &amp; sun\"");
+  ASSERT_NE(ground, std::string::npos) << svg;
+  ASSERT_NE(sky, std::string::npos) << svg;
+  EXPECT_LT(ground, svg.find("id=\"a\""));
+  EXPECT_LT(sky, svg.find("id=\"b\""));
+  EXPECT_EQ(svg.find(" L "), std::string::npos) << "both rectangles are warped into curves";
+}
+
 TEST_F(CommandLineTest, TheNewDocumentTakesThePageSizeAndThePalette) {
   std::ofstream(dir / "ink.gpl") << "GIMP Palette\n10 20 30 Ink\n";
   const Outcome outcome = Run({"contoura", "--seed", "1", "--no-dialog", "--set", "randomFillSwatch=on", "--page-size",
