@@ -9,7 +9,10 @@
 #include "host/dialog/describe.h"
 #include "host/dialog/dialog.h"
 #include "host/dialog/item.h"
+#include "host/dialog/number_text.h"
 #include "host/dialog/user_actions.h"
+#include "app/name_match.h"
+#include "app/record_file.h"
 
 namespace app {
 
@@ -47,7 +50,8 @@ std::pair<std::string, std::string> SplitAt(const std::string& text, char separa
 }
 
 // The action that gives item `id` the value, by the kind of item the dialog has there.
-Action ItemAction(const Dialog& dialog, int id, const std::string& value) {
+// `what` names the popup's entries in messages.
+Action ItemAction(const Dialog& dialog, int id, const std::string& value, const std::string& what = "entry") {
   const Item* item = dialog.Find(id);
   if (!item) throw Unresolved("the dialog has no item " + std::to_string(id));
   if (item->Is(kItemSpinEdit)) return Action::Type(id, value);
@@ -55,26 +59,38 @@ Action ItemAction(const Dialog& dialog, int id, const std::string& value) {
     return Action::SetBoolean(id, Switch(value));
   if (item->Is(kItemPopupList)) {
     if (const auto index = WholeNumber(value)) return Action::Choose(id, *index);
-    return Action::ChooseText(id, value);
+    std::vector<std::string> entries;
+    if (const auto* list = item->GetList())
+      for (const auto& entry : list->Entries()) entries.push_back(entry->Text());
+    const NameMatch match = MatchName(entries, value, what);
+    if (!match.index) throw Unresolved(match.problem);
+    return Action::Choose(id, static_cast<int>(*match.index));
   }
   throw Unresolved("item " + std::to_string(id) + " (" + item->Type() + ") takes no value");
 }
 
-int FieldItem(const FilterInfo& filter, const std::string& name) {
-  const shell::FieldInfo* field = shell::FindField(filter.layout.fields, name);
-  if (!field) throw Unresolved("no field named '" + name + "' in this filter's record");
+const shell::FieldInfo& DialogField(const FilterInfo& filter, const std::string& name) {
+  const shell::FieldInfo* field = nullptr;
+  try {
+    field = &FieldByName(filter.layout, name);
+  } catch (const RecordError& e) {
+    throw Unresolved(e.what());
+  }
   if (field->item == 0)
-    throw Unresolved("field '" + name + "' has no item in the dialog; use --no-dialog to write it into the record");
-  return field->item;
+    throw Unresolved("field '" + std::string(field->name) +
+                     "' has no item in the dialog; use --no-dialog to write it into the record");
+  return *field;
 }
+
+int FieldItem(const FilterInfo& filter, const std::string& name) { return DialogField(filter, name).item; }
 
 Action Resolve(const FilterInfo& filter, const Dialog& dialog, const Intent& intent) {
   switch (intent.kind) {
     case Intent::Kind::Preset:
-      return ItemAction(dialog, FieldItem(filter, "presetIndex"), intent.argument);
+      return ItemAction(dialog, FieldItem(filter, "presetIndex"), intent.argument, "preset");
     case Intent::Kind::SetField: {
       const auto [name, value] = SplitAt(intent.argument, '=', "FIELD=VALUE");
-      return ItemAction(dialog, FieldItem(filter, name), value);
+      return ItemAction(dialog, FieldItem(filter, name), value, "entry of " + name);
     }
     case Intent::Kind::SetItem: {
       const auto [id, value] = SplitAt(intent.argument, '=', "ITEM=VALUE");
@@ -83,21 +99,28 @@ Action Resolve(const FilterInfo& filter, const Dialog& dialog, const Intent& int
       return ItemAction(dialog, *number, value);
     }
     case Intent::Kind::Press: {
-      std::string labels;
+      std::vector<std::string> labels;
+      std::vector<int> ids;
       for (const auto& item : dialog.Items()) {
         if (!item->Is(kItemTextPushButton)) continue;
-        if (strcasecmp(item->Text().c_str(), intent.argument.c_str()) == 0) return Action::Click(item->Id());
-        labels += (labels.empty() ? "" : ", ") + item->Text();
+        labels.push_back(item->Text());
+        ids.push_back(item->Id());
       }
-      throw Unresolved("no button '" + intent.argument + "'; the dialog has " + labels);
+      const NameMatch match = MatchName(labels, intent.argument, "button");
+      if (!match.index) throw Unresolved(match.problem);
+      return Action::Click(ids[*match.index]);
     }
     case Intent::Kind::Page: {
       const auto number = WholeNumber(intent.argument);
-      for (std::size_t i = 0; i < filter.pages.size(); ++i)
-        if ((number && *number == int(i) + 1) ||
-            strcasecmp(filter.pages[i].name, intent.argument.c_str()) == 0)
-          return Action::Click(filter.pages[i].button);
-      throw Unresolved("no page '" + intent.argument + "'");
+      if (number && *number >= 1 && *number <= int(filter.pages.size()))
+        return Action::Click(filter.pages[std::size_t(*number - 1)].button);
+      std::vector<std::string> names;
+      for (const PageButton& page : filter.pages) names.emplace_back(page.name);
+      const NameMatch match = MatchName(names, intent.argument, "page");
+      if (!match.index || number)
+        throw Unresolved("no page '" + intent.argument + "'; the pages are 1 to " +
+                         std::to_string(filter.pages.size()) + ": " + ListOfChoices(names));
+      return Action::Click(filter.pages[*match.index].button);
     }
     case Intent::Kind::Track: {
       // ITEM:X,Y[:MODIFIERS]; the modifiers default to the one that picks a value.
@@ -137,6 +160,20 @@ std::optional<std::string> ShowPageOf(const FilterInfo& filter, host::dialog::To
 
 }  // namespace
 
+void IntentDriver::NoteClamping(const Dialog& dialog, const Intent& intent, const Action& action) {
+  const auto* typing = std::get_if<Action::Typing>(&action.What());
+  if (!typing) return;
+  const Item* item = dialog.Find(typing->item);
+  const auto typed = host::dialog::ParseNumber(typing->text);
+  if (!item || !typed || (*typed >= item->Min() && *typed <= item->Max())) return;
+  const auto shown = [&](double v) { return host::dialog::FormatFixed(v, item->Precision()); };
+  std::string name = intent.kind == Intent::Kind::SetField
+                         ? DialogField(filter_, intent.argument.substr(0, intent.argument.find('='))).name
+                         : "item " + std::to_string(typing->item);
+  notes_.push_back(name + "=" + typing->text + " is outside the dialog's range " + shown(item->Min()) +
+                   " to " + shown(item->Max()) + "; the dialog used " + item->Text());
+}
+
 void IntentDriver::Run(host::dialog::Toolkit& toolkit, Dialog& dialog) {
   // Other dialogs (an error, the About box) are read and dismissed, as a user would.
   if (dialog.Name() != filter_.filterName) {
@@ -149,6 +186,7 @@ void IntentDriver::Run(host::dialog::Toolkit& toolkit, Dialog& dialog) {
       const Action action = Resolve(filter_, dialog, intent);
       refused = ShowPageOf(filter_, toolkit, dialog, action);
       if (!refused) refused = host::dialog::Perform(toolkit, dialog, action);
+      if (!refused) NoteClamping(dialog, intent, action);
     } catch (const Unresolved& e) {
       refused = e.what();
     }

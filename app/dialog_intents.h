@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/filters.h"
+#include "host/dialog/action.h"
 #include "host/dialog/driver.h"
 
 namespace app {
@@ -37,12 +38,17 @@ class IntentDriver : public host::dialog::Driver {
 
   // Why the user's intents could not be carried out; empty when they were.
   const std::string& Error() const { return error_; }
+  // Values the dialog changed as it took them (a number beyond an item's range), one line each.
+  const std::vector<std::string>& Notes() const { return notes_; }
 
  private:
   const FilterInfo& filter_;
   std::vector<Intent> intents_;
   bool cancel_;
   std::string error_;
+  std::vector<std::string> notes_;
+
+  void NoteClamping(const host::dialog::Dialog& dialog, const Intent& intent, const host::dialog::Action& action);
 };
 
 }  // namespace app

@@ -1,8 +1,8 @@
 #include "app/document_file.h"
 
-#include <fstream>
-#include <stdexcept>
+#include <sstream>
 
+#include "app/file_io.h"
 #include "host/output/write_json.h"
 #include "host/output/write_svg.h"
 
@@ -14,19 +14,33 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }
 }  // namespace
 
-bool IsDocumentFormat(const std::string& path) {
-  return EndsWith(path, ".svg") || EndsWith(path, ".json");
+std::optional<DocumentFormat> OutputFormat(const std::string& path, const std::string& format,
+                                           std::string* problem) {
+  if (format == "svg") return DocumentFormat::Svg;
+  if (format == "json") return DocumentFormat::Json;
+  if (!format.empty()) {
+    *problem = "--format takes svg or json, not '" + format + "'";
+    return std::nullopt;
+  }
+  if (path == "-" || EndsWith(path, ".svg")) return DocumentFormat::Svg;
+  if (EndsWith(path, ".json")) return DocumentFormat::Json;
+  *problem = "the output " + path + " must end in .svg or .json (or give --format svg|json)";
+  return std::nullopt;
 }
 
-void WriteDocument(const host::Document& document, const std::string& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw std::runtime_error("cannot write " + path);
-  if (EndsWith(path, ".svg"))
-    host::WriteSvg(document, out);
+std::string DocumentText(const host::Document& document, DocumentFormat format,
+                         const host::SvgArtIds& ids) {
+  std::ostringstream out;
+  if (format == DocumentFormat::Svg)
+    host::WriteSvg(document, out, ids);
   else
     host::WriteJson(document, out);
-  out.flush();
-  if (!out) throw std::runtime_error("cannot write " + path);
+  return out.str();
+}
+
+void WriteDocument(const host::Document& document, const std::string& path, DocumentFormat format,
+                   const host::SvgArtIds& ids) {
+  WriteFileAtomically(path, DocumentText(document, format, ids));
 }
 
 }  // namespace app

@@ -1,15 +1,29 @@
-// Writing the document a run leaves, as SVG or JSON by the file's extension.
+// Writing the document a run leaves, as SVG or JSON.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/document/document.h"
+#include "host/output/write_svg.h"
 
 namespace app {
 
-// True when the path ends in .svg or .json (the formats WriteDocument knows).
-bool IsDocumentFormat(const std::string& path);
-// Throws std::runtime_error naming the file when it cannot be written.
-void WriteDocument(const host::Document& document, const std::string& path);
+enum class DocumentFormat { Svg, Json };
+
+// The format by the output's extension (.svg, .json), or by `format` ("svg" or "json") when
+// given; "-" (standard output) is SVG unless `format` says json. nullopt with *problem set
+// otherwise.
+std::optional<DocumentFormat> OutputFormat(const std::string& path, const std::string& format,
+                                           std::string* problem);
+
+// ids: the id attributes SVG keeps for art (see host::WriteSvg).
+std::string DocumentText(const host::Document& document, DocumentFormat format,
+                         const host::SvgArtIds& ids = {});
+
+// Writes through a temporary file renamed over path ("-": standard output); throws FileError
+// with the system's reason.
+void WriteDocument(const host::Document& document, const std::string& path, DocumentFormat format,
+                   const host::SvgArtIds& ids = {});
 
 }  // namespace app

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "app/document_file.h"
+#include "app/file_io.h"
 #include "host/filter_command.h"
+#include "host/input/svg_limits.h"
 #include "host/input/svg_reader.h"
 #include "host/input/svg_selection.h"
 #include "host/plugin_library.h"
@@ -38,20 +40,26 @@ bool ReportWhatTheUserSaw(const host::dialog::Toolkit& toolkit, std::size_t runs
   return any;
 }
 
-// Reads the drawing into the document and selects the art named by ids (all without ids).
-// Warnings go to standard error; false (after a message) when it cannot be used.
+// Reads the drawing ("-": standard input) into the document and selects the art named by
+// ids (all without ids). Warnings go to standard error; false (after a message) when it cannot
+// be used.
 bool OpenDrawing(host::Document& document, const std::string& path,
-                 const std::vector<std::string>& ids) {
+                 const std::vector<std::string>& ids, host::SvgImport& imported) {
+  const std::string name = path == "-" ? "standard input" : path;
   try {
-    const host::SvgImport import = host::ReadSvgFile(path, document);
+    // A regular file only, so that a FIFO or a device is refused instead of waited on.
+    const host::SvgImport& import = imported = host::ReadSvg(
+        path == "-" ? ReadBoundedStdin(host::svg::kMaxFileBytes, "the drawing")
+                    : ReadBoundedFile(path, host::svg::kMaxFileBytes, "the drawing"),
+        document);
     for (const host::SvgWarning& warning : import.warnings)
-      std::cerr << "warning: " << path << ": " << host::ToString(warning) << "\n";
+      std::cerr << "warning: " << name << ": " << host::ToString(warning) << "\n";
     const std::vector<std::string> unknown = host::SelectImported(document, import, ids);
     for (const std::string& id : unknown)
-      std::cerr << "error: " << path << " has no element with id '" << id << "'\n";
+      std::cerr << "error: " << name << " has no element with id '" << id << "'\n";
     return unknown.empty();
-  } catch (const host::SvgError& e) {
-    std::cerr << "error: " << path << ": " << e.what() << "\n";
+  } catch (const std::runtime_error& e) {  // SvgError or FileError
+    std::cerr << "error: " << name << ": " << e.what() << "\n";
     return false;
   }
 }
@@ -87,14 +95,39 @@ int ShowAbout(const FilterInfo& filter, const std::string& pluginDir) {
   }
 }
 
-int RunFilter(const RunOptions& options) {
+std::string OptionsProblem(const RunOptions& options) {
+  if (options.pageSize && !options.input.empty())
+    return "--page-size sets up a new document; the input drawing " + options.input + " brings its own page";
+  if (!options.output.empty()) {
+    std::string problem = OutputProblem(options.output);
+    if (!problem.empty()) return problem;
+    if (!OutputFormat(options.output, options.format, &problem)) return problem;
+  }
+  if (!options.recordPath.empty()) {
+    if (!options.output.empty() && SameFile(options.output, options.recordPath))
+      return "-o and --record name the same file " + options.output + "; the document would replace the record";
+    if (options.recordPath == "-") return "--record needs a file; it is read and written back";
+    const std::string problem = OutputProblem(options.recordPath);
+    if (!problem.empty()) return "--record: " + problem;
+  }
+  if (!options.input.empty() && options.input != "-" && !std::filesystem::exists(options.input))
+    return "the input drawing " + options.input + " does not exist";
+  return {};
+}
+
+int RunFilterInSession(const RunOptions& options,
+                       const std::function<int(host::Session&, const RunOutcome&)>& use) {
   const FilterInfo& info = *options.filter;
   const std::uint64_t seed = options.seed.value_or(host::ClockSeed());
   if (!options.seed) std::cerr << "seed: " << seed << " (repeat this run with --seed " << seed << ")\n";
   try {
     host::Session session(seed);
-    if (!options.input.empty() && !OpenDrawing(session.Doc(), options.input, options.select))
+    host::SvgImport imported;
+    if (!options.input.empty() && !OpenDrawing(session.Doc(), options.input, options.select, imported))
       return 2;
+    if (options.pageSize || !options.swatchesPath.empty())
+      SetUpDocument(session.Doc(), options.pageSize,
+                    options.swatchesPath.empty() ? std::vector<host::Swatch>() : ReadPalette(options.swatchesPath));
     auto [plugin, filter] = StartFilter(session, info, options.pluginDir);
     if (ReportWhatTheUserSaw(session.Toolkit(), 0)) return 1;
     if (!filter) {
@@ -123,6 +156,10 @@ int RunFilter(const RunOptions& options) {
       for (const std::string& assignment : assignments) SetField(record, info.layout, assignment);
       filter->parameters = session.Memory().NewHandle(record.size());
       std::memcpy(*filter->parameters, record.data(), record.size());
+    } else if (options.noDialog) {
+      std::cerr << "note: there is no stored record, so Go ran on nothing, as the drawing application does "
+                   "before the filter's first dialog; the document is unchanged (give --record FILE, --set "
+                   "FIELD=VALUE, or run the dialog)\n";
     }
 
     IntentDriver driver(info, options.intents, options.cancel);
@@ -140,27 +177,49 @@ int RunFilter(const RunOptions& options) {
         std::cerr << "error: " << error << "\n";
       return 2;
     }
+    for (const std::string& note : driver.Notes()) std::cerr << "note: " << note << "\n";
     if (ReportWhatTheUserSaw(session.Toolkit(), before)) return 1;
-    if (result.getParameters == kStatusStop) {
-      std::cerr << "cancelled: the document and the record stay as they were\n";
-    } else if (!options.noDialog) {  // the seed of the run that made the document
+    RunOutcome outcome;
+    outcome.cancelled = result.getParameters == kStatusStop;
+    if (outcome.cancelled) std::cerr << "cancelled: the document and the record stay as they were\n";
+    // Art handles outlive warps (an expanded envelope's handle names the expanded art), so the
+    // input's ids follow their art; art the run removed is found no more.
+    for (const auto& [id, handle] : imported.ids)
+      if (const host::Art* art = session.Doc().FindArt(handle)) outcome.ids.emplace(art, id);
+
+    const int code = use(session, outcome);
+    plugin->Send(kCallerInterface, kSelectorShutdown);
+    return code;
+  } catch (const std::runtime_error& e) {  // the plug-in, a record, a palette or a document file
+    std::cerr << "error: " << e.what() << "\n";
+    return 2;
+  }
+}
+
+int RunFilter(const RunOptions& options) {
+  if (const std::string problem = OptionsProblem(options); !problem.empty()) {
+    std::cerr << "error: " << problem << "\n";
+    return 2;
+  }
+  return RunFilterInSession(options, [&](host::Session& session, const RunOutcome& outcome) {
+    if (!outcome.cancelled && !options.noDialog) {  // the seed of the run that made the document
       const std::uint64_t runSeed = session.Random().LastRunSeed();
       const std::string record = options.recordPath.empty() ? "FILE" : options.recordPath;
       std::cerr << "run seed: " << runSeed << " (repeat with --no-dialog --seed " << runSeed
                 << " --record " << record << ")\n";
     }
-
-    if (!options.output.empty()) WriteDocument(session.Doc(), options.output);
-    if (!options.recordPath.empty() && filter->parameters) {
-      const auto* bytes = static_cast<const unsigned char*>(*filter->parameters);
-      WriteRecord(options.recordPath, {bytes, info.layout.size}, info.layout);
+    if (!options.output.empty()) {
+      std::string unused;
+      WriteDocument(session.Doc(), options.output, *OutputFormat(options.output, options.format, &unused),
+                    outcome.ids);
     }
-    plugin->Send(kCallerInterface, kSelectorShutdown);
+    const host::RegisteredFilter* filter = session.Filters().FindByName(options.filter->filterName);
+    if (!outcome.cancelled && !options.recordPath.empty() && filter && filter->parameters) {
+      const auto* bytes = static_cast<const unsigned char*>(*filter->parameters);
+      WriteRecord(options.recordPath, {bytes, options.filter->layout.size}, options.filter->layout);
+    }
     return 0;
-  } catch (const std::runtime_error& e) {  // the plug-in, a record or a document file
-    std::cerr << "error: " << e.what() << "\n";
-    return 2;
-  }
+  });
 }
 
 }  // namespace app

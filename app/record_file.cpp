@@ -1,10 +1,14 @@
 #include "app/record_file.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
+
+#include "app/file_io.h"
+#include "app/name_match.h"
 
 namespace app {
 
@@ -51,6 +55,41 @@ double ShortestFloat(float f) {
   return d;
 }
 
+std::string HexWord(std::uint32_t word) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08x", word);
+  return text;
+}
+
+std::uint32_t WordAt(std::span<const unsigned char> record, const FieldInfo& field) {
+  std::uint32_t word;
+  std::memcpy(&word, record.data() + field.offset, sizeof word);
+  return word;
+}
+
+// "0xXXXXXXXX" with exactly eight hex digits.
+std::optional<std::uint32_t> ParseHexWord(std::string_view text) {
+  if (text.size() != 10 || !text.starts_with("0x")) return std::nullopt;
+  std::uint32_t word = 0;
+  const auto [end, ec] = std::from_chars(text.data() + 2, text.data() + text.size(), word, 16);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return word;
+}
+
+// The word a text form of RecordToJson stands for, or nullopt when the text is none of them.
+std::optional<std::uint32_t> WordOfText(const FieldInfo& field, std::string_view text) {
+  if (const auto word = ParseHexWord(text)) return word;
+  if (field.kind != FieldKind::Real) return std::nullopt;
+  if (text == "inf") return std::bit_cast<std::uint32_t>(INFINITY);
+  if (text == "-inf") return std::bit_cast<std::uint32_t>(-INFINITY);
+  if (text == "nan") return std::bit_cast<std::uint32_t>(std::numeric_limits<float>::quiet_NaN());
+  if (text.starts_with("nan:")) {
+    const auto word = ParseHexWord(text.substr(4));
+    if (word && std::isnan(std::bit_cast<float>(*word))) return word;
+  }
+  return std::nullopt;
+}
+
 const FieldInfo& FindOrThrow(const RecordLayout& layout, const std::string& name) {
   const FieldInfo* field = shell::FindField(layout.fields, name);
   if (!field) throw RecordError("no field named '" + name + "' in this filter's record");
@@ -59,24 +98,32 @@ const FieldInfo& FindOrThrow(const RecordLayout& layout, const std::string& name
 
 }  // namespace
 
+bool IsJsonRecordPath(const std::string& path) {
+  return path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0;
+}
+
 std::vector<unsigned char> ReadRecord(const std::string& path, const RecordLayout& layout) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw RecordError("cannot read record file " + path);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  const bool json = path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0;
+  const bool json = IsJsonRecordPath(path);
+  std::string bytes;
+  try {
+    bytes = ReadBoundedFile(path, json ? kMaxJsonRecordBytes : layout.size, "record file");
+  } catch (const FileError& e) {
+    throw RecordError(e.what());
+  }
   if (!json) {
     if (bytes.size() != layout.size)
       throw RecordError("record file " + path + " holds " + std::to_string(bytes.size()) +
                         " bytes; this filter's record has " + std::to_string(layout.size));
-    return bytes;
+    return {bytes.begin(), bytes.end()};
   }
-  return RecordFromJson({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, layout,
-                        "record file " + path);
+  return RecordFromJson(bytes, layout, "record file " + path);
 }
 
 std::vector<unsigned char> RecordFromJson(std::string_view text, const RecordLayout& layout,
                                           const std::string& what) {
+  if (text.size() > kMaxJsonRecordBytes)
+    throw RecordError(what + " holds " + std::to_string(text.size()) + " bytes; a JSON record holds at most " +
+                      std::to_string(kMaxJsonRecordBytes));
   std::vector<unsigned char> record(layout.size, 0);
   shell::ApplyDefaults(record.data(), layout.fields);
   nlohmann::json doc;
@@ -88,6 +135,15 @@ std::vector<unsigned char> RecordFromJson(std::string_view text, const RecordLay
   if (!doc.is_object()) throw RecordError(what + " must hold a JSON object");
   for (const auto& [name, value] : doc.items()) {
     const FieldInfo& field = FindOrThrow(layout, name);
+    if (value.is_string()) {
+      const auto word = WordOfText(field, value.get<std::string>());
+      if (!word)
+        throw RecordError("field " + name + " takes a number" +
+                          (field.kind == FieldKind::Real ? ", \"inf\", \"-inf\", \"nan:0x...\"" : "") +
+                          " or a word's bits as \"0xXXXXXXXX\"");
+      std::memcpy(record.data() + field.offset, &*word, sizeof *word);
+      continue;
+    }
     shell::WriteField(record.data(), field, CheckedValue(field, value));
   }
   return record;
@@ -96,26 +152,46 @@ std::vector<unsigned char> RecordFromJson(std::string_view text, const RecordLay
 std::string RecordToJson(std::span<const unsigned char> record, const RecordLayout& layout) {
   nlohmann::ordered_json doc;
   for (const FieldInfo& field : layout.fields) {
+    const std::uint32_t word = WordAt(record, field);
     const double v = shell::ReadField(record.data(), field);
-    if (field.kind == FieldKind::Real)
-      doc[field.name] = ShortestFloat(static_cast<float>(v));
-    else if (field.kind == FieldKind::Boolean)
-      doc[field.name] = v != 0;
-    else
+    if (field.kind == FieldKind::Real) {
+      const float f = static_cast<float>(v);
+      if (std::isnan(f))
+        doc[field.name] = "nan:" + HexWord(word);
+      else if (std::isinf(f))
+        doc[field.name] = f > 0 ? "inf" : "-inf";
+      else
+        doc[field.name] = ShortestFloat(f);
+    } else if (field.kind == FieldKind::Boolean) {
+      if (word <= 1)
+        doc[field.name] = word == 1;
+      else
+        doc[field.name] = HexWord(word);  // a switch that reads as on, kept as it was
+    } else {
       doc[field.name] = static_cast<std::int32_t>(v);
+    }
   }
   return doc.dump(2) + "\n";
 }
 
 void WriteRecord(const std::string& path, std::span<const unsigned char> record,
                  const RecordLayout& layout) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  const bool json = path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0;
-  if (json)
-    out << RecordToJson(record, layout);
-  else
-    out.write(reinterpret_cast<const char*>(record.data()), std::streamsize(record.size()));
-  if (!out) throw RecordError("cannot write record file " + path);
+  try {
+    if (IsJsonRecordPath(path))
+      WriteFileAtomically(path, RecordToJson(record, layout));
+    else
+      WriteFileAtomically(path, {reinterpret_cast<const char*>(record.data()), record.size()});
+  } catch (const FileError& e) {
+    throw RecordError(std::string("record: ") + e.what());
+  }
+}
+
+const FieldInfo& FieldByName(const RecordLayout& layout, const std::string& typed) {
+  std::vector<std::string> names;
+  for (const FieldInfo& field : layout.fields) names.emplace_back(field.name);
+  const NameMatch match = MatchName(names, typed, "field named");
+  if (!match.index) throw RecordError(match.problem);
+  return layout.fields[*match.index];
 }
 
 void SetField(std::span<unsigned char> record, const RecordLayout& layout,
@@ -123,7 +199,7 @@ void SetField(std::span<unsigned char> record, const RecordLayout& layout,
   const auto eq = assignment.find('=');
   if (eq == std::string::npos || eq == 0)
     throw RecordError("--set takes FIELD=VALUE, not '" + assignment + "'");
-  const FieldInfo& field = FindOrThrow(layout, assignment.substr(0, eq));
+  const FieldInfo& field = FieldByName(layout, assignment.substr(0, eq));
   const std::string text = assignment.substr(eq + 1);
   try {
     shell::WriteField(record.data(), field, CheckedValue(field, ParseValueText(text)));

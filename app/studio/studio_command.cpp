@@ -2,22 +2,23 @@
 
 #include <csignal>
 #include <iostream>
+#include <memory>
+#include <optional>
 
+#include "app/studio/server.h"
 #include "host/random_source.h"
 
 namespace app::studio {
 
-StudioCommand::StudioCommand(CLI::App& cli)
-    : command_(cli.add_subcommand(
-          "studio", "Use both filters in the browser, with their dialogs and live preview")) {
-  command_->add_option("input", input_, "A drawing to open (SVG)")->check(CLI::ExistingFile);
-  command_->add_option("--port", options_.port, "Port on 127.0.0.1 (0: a free one, printed)")
-      ->check(CLI::Range(0, 65535));
-  command_->add_option("--seed", seed_, "Seed of the host's random numbers (printed when not given)");
-  command_->add_option("--web-dir", options_.webDir, "Folder of the page's files (default: web/)");
-}
+namespace {
 
-int StudioCommand::Run(const std::string& pluginDir) {
+struct StudioOptions {
+  ServerOptions server;
+  std::string input;
+  std::optional<std::uint64_t> seed;
+};
+
+int Serve(StudioOptions options, const std::string& pluginDir) {
   // The signals are taken by sigwait below, so every thread started from here blocks them.
   sigset_t stop;
   sigemptyset(&stop);
@@ -25,12 +26,12 @@ int StudioCommand::Run(const std::string& pluginDir) {
   sigaddset(&stop, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
-  options_.studio.pluginDir = pluginDir;
-  options_.studio.input = input_;
-  options_.studio.seed = command_->count("--seed") ? seed_ : host::ClockSeed();
+  options.server.studio.pluginDir = pluginDir;
+  options.server.studio.input = options.input;
+  options.server.studio.seed = options.seed.value_or(host::ClockSeed());
   try {
-    Server server(options_);
-    std::cout << "seed: " << options_.studio.seed << "\n"
+    Server server(options.server);
+    std::cout << "seed: " << options.server.studio.seed << "\n"
               << "studio: " << server.Url() << "\n"
               << "(Ctrl-C stops it)" << std::endl;
     int signal = 0;
@@ -42,6 +43,27 @@ int StudioCommand::Run(const std::string& pluginDir) {
     std::cerr << "error: " << e.what() << "\n";
     return 2;
   }
+}
+
+}  // namespace
+
+std::function<int(const std::string& pluginDir)> AddStudioOptions(CLI::App& command) {
+  auto options = std::make_shared<StudioOptions>();
+  command.add_option("input", options->input, "A drawing to open (SVG)")->check(CLI::ExistingFile);
+  command.add_option("--port", options->server.port, "Port on 127.0.0.1 (0: a free one, printed)")
+      ->option_text("N")
+      ->check(CLI::Range(0, 65535));
+  command.add_option("--seed", options->seed, "Seed of the host's random numbers (printed when not given)")
+      ->option_text("N");
+  command.add_option("--web-dir", options->server.webDir, "Folder of the page's files (default: web/)")
+      ->option_text("DIR");
+  command.footer(R"(
+Examples:
+  filterhost studio
+      Serve a new document; open the printed address in a browser.
+  filterhost studio samples/drawing.svg --port 8080 --seed 7
+      Serve the sample drawing on port 8080, with the host's random numbers from seed 7.)");
+  return [options](const std::string& pluginDir) { return Serve(*options, pluginDir); };
 }
 
 }  // namespace app::studio

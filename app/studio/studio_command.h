@@ -2,26 +2,13 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <string>
-
-#include "app/studio/server.h"
 
 namespace app::studio {
 
-class StudioCommand {
- public:
-  // Adds the subcommand to the program's options.
-  explicit StudioCommand(CLI::App& cli);
-
-  bool Chosen() const { return command_->parsed(); }
-  // Serves until SIGINT or SIGTERM; the process exit code.
-  int Run(const std::string& pluginDir);
-
- private:
-  CLI::App* command_;
-  ServerOptions options_;
-  std::string input_;
-  std::uint64_t seed_ = 0;
-};
+// Adds the studio's options to its subcommand and answers what runs it: serve until SIGINT
+// or SIGTERM, with the plug-ins of the given folder; the process exit code.
+std::function<int(const std::string& pluginDir)> AddStudioOptions(CLI::App& command);
 
 }  // namespace app::studio

@@ -23,6 +23,11 @@ void Document::SetPageSize(float width, float height) {
   views_.front().centre = {width / 2, height / 2};
 }
 
+void Document::SetSwatches(std::vector<Swatch> swatches) {
+  swatches_ = std::move(swatches);
+  for (Swatch& swatch : swatches_) swatch.id = nextId_++;
+}
+
 Art* Document::FindArt(ArtHandle handle) const {
   // Plug-ins work on one object for many calls in a row: the last lookup is remembered.
   const std::uint64_t id = ToId(handle);

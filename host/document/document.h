@@ -55,6 +55,8 @@ class Document {
   float PageWidth() const { return pageWidth_; }
   float PageHeight() const { return pageHeight_; }
   void SetPageSize(float width, float height);
+  // Replaces the swatch list; each swatch gets a new id.
+  void SetSwatches(std::vector<Swatch> swatches);
   int ColorModel() const { return colorModel_; }
   void SetColorModel(int model) { colorModel_ = model; }
 
@@ -117,6 +119,8 @@ class Document {
   // A new layer placed by paintOrder (kPlaceAbove or kPlaceBelow the reference, or
   // kPlaceAboveAll / kPlaceBelowAll, where reference may be null); it becomes current.
   Status InsertLayer(Layer* reference, std::int16_t paintOrder, Layer** made);
+  // Renames a layer of this document.
+  Status SetLayerName(Layer& layer, std::string name);
   // A new symbol, last in the list, holding a copy of definition.
   Status NewSymbol(const Art& definition, Symbol** made);
 

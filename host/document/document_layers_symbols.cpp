@@ -5,6 +5,14 @@
 
 namespace host {
 
+Status Document::SetLayerName(Layer& layer, std::string name) {
+  if (!FindLayer(HandleOf(layer))) return kStatusBadParameter;
+  return Atomically([&] {
+    Assign(layer.name_, std::move(name));
+    return kStatusOk;
+  });
+}
+
 Status Document::InsertLayer(Layer* reference, std::int16_t paintOrder, Layer** made) {
   std::size_t at = 0;
   const std::size_t count = layers_.size();

@@ -78,7 +78,8 @@ std::string Tag(std::string_view name) {
 
 Importer::Importer(Document& document, const IdIndex& ids, const LineIndex& lines, WarningLog& log,
                    SvgImport& import)
-    : ids_(ids),
+    : document_(document),
+      ids_(ids),
       lines_(lines),
       log_(log),
       import_(import),
@@ -162,10 +163,13 @@ std::optional<Importer::Children> Importer::Make(const pugi::xml_node& element,
 std::optional<Importer::Children> Importer::Container(const pugi::xml_node& element,
                                                       const Context& inner,
                                                       const ElementStyle& style, Art* container) {
-  // The outermost <svg> and the layers of a drawing program hand their art to the current
-  // layer, unless they hold something only a group can: an opacity, or being hidden.
-  const bool layer = element == root_ || (element.parent() == root_ && IsLayerGroup(element));
-  if (layer && style.opacity == 1.0 && style.displayed) return Children{inner, container};
+  // The layers of a drawing program become the document's layers, with their names; they
+  // and the outermost <svg> hand their art to the current layer, unless they hold something
+  // only a group can: an opacity, or being hidden.
+  const bool inputLayer = element.parent() == root_ && IsLayerGroup(element);
+  if (inputLayer) StartLayer(element);
+  if ((element == root_ || inputLayer) && style.opacity == 1.0 && style.displayed)
+    return Children{inner, container};
   Art& group = maker_.Group(container);
   maker_.SetLook(group, style.opacity, !style.displayed);
   Record(element, group, container);
@@ -204,6 +208,21 @@ void Importer::Record(const pugi::xml_node& element, Art& art, Art* container) {
   const pugi::xml_attribute id = element.attribute("id");
   if (id && !import_.ids.try_emplace(id.value(), handle).second)
     Warn(element, "id '" + std::string(id.value()) + "' is used again; it names the first only");
+}
+
+void Importer::StartLayer(const pugi::xml_node& element) {
+  std::string name = element.attribute("inkscape:label").value();
+  if (name.empty()) name = element.attribute("data-name").value();
+  if (name.empty()) name = element.attribute("id").value();
+  // The first layer of the drawing is the new document's empty first layer, renamed.
+  Layer* layer = document_.Layers().size() == 1 && !layerStarted_ && !document_.CurrentLayer().Contents().Bottom()
+                     ? document_.Layers().front().get()
+                     : nullptr;
+  if (!layer && document_.InsertLayer(nullptr, kPlaceAboveAll, &layer) != kStatusOk)
+    throw SvgError("cannot add a layer for the drawing's layer '" + name + "'");
+  if (!name.empty() && document_.SetLayerName(*layer, name) != kStatusOk)
+    throw SvgError("cannot name the layer '" + name + "'");
+  layerStarted_ = true;
 }
 
 void Importer::Warn(const pugi::xml_node& element, std::string message) {

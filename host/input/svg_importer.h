@@ -49,8 +49,11 @@ class Importer {
   void Shape(const pugi::xml_node& element, const Context& inner, const ElementStyle& style,
              Art* container, std::vector<std::string>& problems);
   void Record(const pugi::xml_node& element, Art& art, Art* container);
+  // Makes the drawing program's layer `element` the document's current layer, by its name.
+  void StartLayer(const pugi::xml_node& element);
   void Warn(const pugi::xml_node& element, std::string message);
 
+  Document& document_;
   const IdIndex& ids_;
   const LineIndex& lines_;
   WarningLog& log_;
@@ -58,6 +61,7 @@ class Importer {
   ArtMaker maker_;
   SegmentBudget budget_;
   pugi::xml_node root_;
+  bool layerStarted_ = false;
 };
 
 }  // namespace host::svg

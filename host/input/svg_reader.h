@@ -19,7 +19,7 @@ struct SvgImport {
   // The art made from each element with an id (a group for a <g>, a compound path for a path
   // of several subpaths); the first element wins where an id is used twice.
   std::map<std::string, ArtHandle, std::less<>> ids;
-  // The art made at the top of the current layer, bottom first.
+  // The art made at the top level of the layers it went to, bottom first.
   std::vector<ArtHandle> art;
 };
 
@@ -28,8 +28,10 @@ struct SvgImport {
 // paths, rects, circles, ellipses, lines, polylines and polygons as paths (several subpaths
 // make a compound path) and groups as groups, each mapped by its transforms and by the flip
 // from SVG's y-down to the document's y-up, painted by its fill and stroke. The outermost
-// <svg> and layers hand their art to the current layer. What the document cannot hold is
-// skipped with a warning.
+// <svg> hands its art to the current layer; a drawing program's layers (outermost groups
+// marked as layers) become layers of the document with their names, the first of them naming
+// a new document's empty first layer, and the last stays current. What the document cannot
+// hold is skipped with a warning.
 //
 // Throws SvgError, leaving the document as it was, for a file that is not well-formed SVG or
 // that asks too much: larger than kMaxFileBytes, more than kMaxElements elements, nested more

@@ -19,12 +19,13 @@ constexpr float kDefaultMiterLimit = 4.0f;  // SVG's
 
 class SvgWriter {
  public:
-  explicit SvgWriter(std::ostream& out) : out_(out) {}
+  SvgWriter(std::ostream& out, const SvgArtIds& ids) : out_(out), ids_(ids) {}
 
   void WriteDocument(const Document& doc) {
     pageHeight_ = doc.PageHeight();
     out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" << kInkscapeNamespace
+         << "\" width=\"";
     WriteFloat(out_, doc.PageWidth());
     out_ << "\" height=\"";
     WriteFloat(out_, doc.PageHeight());
@@ -63,6 +64,9 @@ class SvgWriter {
       Open("g");
       out_ << " id=\"layer-" << ++n << '"';
       WriteName(layer->Name());
+      // Inkscape shows the group as a layer of that name.
+      out_ << " inkscape:groupmode=\"layer\"";
+      WriteAttribute("inkscape:label", layer->Name());
       Enter();
       WriteList(layer->Contents());
       Close("g");
@@ -90,9 +94,11 @@ class SvgWriter {
     out_ << "</" << element << ">\n";
   }
 
-  void WriteName(std::string_view name) {
-    out_ << " data-name=\"";
-    for (const char c : name) {
+  void WriteName(std::string_view name) { WriteAttribute("data-name", name); }
+
+  void WriteAttribute(std::string_view attribute, std::string_view value) {
+    out_ << ' ' << attribute << "=\"";
+    for (const char c : value) {
       switch (c) {
         case '&':
           out_ << "&amp;";
@@ -219,6 +225,10 @@ class SvgWriter {
   }
 
   void WriteCommon(const Art& art) {
+    // The writer's own ids name layers and symbols; an input's id of that form is left out.
+    if (const auto id = ids_.find(&art); id != ids_.end() && !id->second.starts_with("layer-") &&
+                                         !id->second.starts_with("symbol-"))
+      WriteAttribute("id", id->second);
     if (art.Opacity() != 1.0f) {
       out_ << " opacity=\"";
       WriteFloat(out_, art.Opacity());
@@ -228,6 +238,7 @@ class SvgWriter {
   }
 
   std::ostream& out_;
+  const SvgArtIds& ids_;
   float pageHeight_ = 0.0f;
   WarpChain warps_;  // of the envelopes being written, innermost first
   int depth_ = 0;
@@ -235,6 +246,10 @@ class SvgWriter {
 
 }  // namespace
 
-void WriteSvg(const Document& doc, std::ostream& out) { SvgWriter(out).WriteDocument(doc); }
+void WriteSvg(const Document& doc, std::ostream& out) { WriteSvg(doc, out, {}); }
+
+void WriteSvg(const Document& doc, std::ostream& out, const SvgArtIds& ids) {
+  SvgWriter(out, ids).WriteDocument(doc);
+}
 
 }  // namespace host

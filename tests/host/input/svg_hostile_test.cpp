@@ -51,6 +51,8 @@ TEST_P(HostileSvgTest, IsRefusedAndLeavesTheDocumentAsItWas) {
   EXPECT_EQ(doc.UndoJournal().Size(), journal);
   EXPECT_EQ(doc.PageWidth(), 500.0f);
   EXPECT_EQ(doc.CurrentLayer().Contents().Top(), existing);
+  ASSERT_EQ(doc.Layers().size(), 1u) << "the layers the file began are taken back";
+  EXPECT_EQ(doc.Layers()[0]->Name(), "Layer 1");
 }
 
 const HostileCase kHostileCases[] = {
@@ -64,6 +66,12 @@ const HostileCase kHostileCases[] = {
      "not an SVG drawing: the outermost element is <html>, not <svg>"},
     {"NumberBeyondADouble", [] { return AfterARect(R"(<path d="M 0 0 L 1e999 0"/>)"); },
      "line 1: number out of range: '1e999'"},
+    {"HugeNumberInALayer",
+     [] {
+       return AfterARect(R"(<g inkscape:groupmode="layer" inkscape:label="L" xmlns:inkscape="x">)"
+                         R"(<rect width="1e20" height="1"/></g>)");
+     },
+     "line 1: "},
     {"HugeNumber", [] { return AfterARect(R"(<rect width="1e20" height="1"/>)"); },
      "line 1: number too large: '1e20'"},
     {"HugeNumberInATransform",

@@ -57,25 +57,44 @@ TEST_F(SvgDocumentTest, GroupsKeepOpacityAndHiding) {
   EXPECT_EQ(art[1]->Attributes() & kArtHidden, kArtHidden);
 }
 
-TEST_F(SvgDocumentTest, LayersHandTheirArtToTheCurrentLayer) {
+TEST_F(SvgDocumentTest, LayersBecomeNamedLayersOfTheDocument) {
   const host::SvgImport import = Read(Svg(
       R"svg(<g id="layer-1" data-name="Layer 1" transform="translate(5 0)">)svg"
       R"(<rect width="1" height="1"/></g>)"
-      R"(<g id="sketch" inkscape:groupmode="layer" xmlns:inkscape="x">)"
+      R"(<g id="sketch" inkscape:groupmode="layer" inkscape:label="Sketch" xmlns:inkscape="x">)"
       R"(<rect width="1" height="1"/></g>)"
       R"svg(<g id="layer-3" data-name="Faded" opacity="0.5"><rect width="1" height="1"/></g>)svg"
       R"svg(<g><g id="layer-4" data-name="Deep"><rect width="1" height="1"/></g></g>)svg"));
   EXPECT_EQ(Warnings(import), "");
-  const auto art = TopArt();
-  ASSERT_EQ(art.size(), 4u);
-  EXPECT_EQ(art[0]->Type(), kArtPath);
-  EXPECT_EQ(PageText(*art[0], doc.PageHeight()), "M 5 0 L 6 0 L 6 1 L 5 1 Z");
-  EXPECT_EQ(art[1]->Type(), kArtPath);
-  EXPECT_EQ(art[2]->Type(), kArtGroup) << "a layer with an opacity needs a group";
-  EXPECT_EQ(art[3]->Type(), kArtGroup);
-  EXPECT_EQ(Members(art[3]->Children()).at(0)->Type(), kArtGroup) << "only outermost groups";
+  const auto& layers = doc.Layers();
+  ASSERT_EQ(layers.size(), 3u) << "the first layer names the document's own; only outermost groups are layers";
+  EXPECT_EQ(layers[0]->Name(), "Layer 1");
+  EXPECT_EQ(layers[1]->Name(), "Sketch");
+  EXPECT_EQ(layers[2]->Name(), "Faded");
+  const auto first = Members(layers[0]->Contents());
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0]->Type(), kArtPath);
+  EXPECT_EQ(PageText(*first[0], doc.PageHeight()), "M 5 0 L 6 0 L 6 1 L 5 1 Z");
+  ASSERT_EQ(Members(layers[1]->Contents()).size(), 1u);
+  EXPECT_EQ(Members(layers[1]->Contents())[0]->Type(), kArtPath);
+  const auto faded = TopArt();  // the last layer read stays current
+  ASSERT_EQ(faded.size(), 2u);
+  EXPECT_EQ(faded[0]->Type(), kArtGroup) << "a layer with an opacity needs a group";
+  EXPECT_EQ(faded[1]->Type(), kArtGroup);
+  EXPECT_EQ(Members(faded[1]->Children()).at(0)->Type(), kArtGroup) << "only outermost groups";
   EXPECT_FALSE(import.ids.contains("layer-1"));
   EXPECT_TRUE(import.ids.contains("layer-3"));
+  EXPECT_EQ(import.art.size(), 4u);
+}
+
+TEST_F(SvgDocumentTest, ArtBeforeTheFirstLayerKeepsItsPlaceBelowIt) {
+  Read(Svg(R"(<rect width="1" height="1"/><g inkscape:groupmode="layer" inkscape:label="Top" xmlns:inkscape="x">)"
+           R"(<rect width="2" height="2"/></g>)"));
+  ASSERT_EQ(doc.Layers().size(), 2u);
+  EXPECT_EQ(doc.Layers()[0]->Name(), "Layer 1");
+  EXPECT_EQ(doc.Layers()[1]->Name(), "Top");
+  EXPECT_EQ(Members(doc.Layers()[0]->Contents()).size(), 1u);
+  EXPECT_EQ(Members(doc.Layers()[1]->Contents()).size(), 1u);
 }
 
 TEST_F(SvgDocumentTest, WarnsOnceForEachKindOfSkippedElementWithItsFirstLine) {

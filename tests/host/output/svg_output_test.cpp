@@ -56,6 +56,10 @@ TEST_F(SvgOutputTest, IsAPageSizedPictureWithOneGroupPerLayer) {
   EXPECT_STREQ(first.attribute("id").value(), "layer-1");
   EXPECT_STREQ(first.attribute("data-name").value(), "Layer 1");
   EXPECT_STREQ(first.next_sibling("g").attribute("id").value(), "layer-2");
+  // Inkscape takes each group for a layer of that name.
+  EXPECT_STREQ(svg.attribute("xmlns:inkscape").value(), "http://www.inkscape.org/namespaces/inkscape");
+  EXPECT_STREQ(first.attribute("inkscape:groupmode").value(), "layer");
+  EXPECT_STREQ(first.attribute("inkscape:label").value(), "Layer 1");
 }
 
 TEST_F(SvgOutputTest, FlipsYAndDrawsCurvesLinesAndClosedPaths) {

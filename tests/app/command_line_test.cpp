@@ -1,0 +1,313 @@
+// filterhost as a person types it: the mistakes people make, each met with a clear message and
+// an honest exit code, and what the parser makes of good command lines.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CommandLineTest : public testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() / "vt27_command_line_test";
+
+  void SetUp() override {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::current_path(dir);
+  }
+  void TearDown() override {
+    fs::current_path(fs::temp_directory_path());
+    fs::remove_all(dir);
+  }
+
+  struct Outcome {
+    int code;
+    std::string out, err;
+  };
+  // Parses and runs the command line (the plug-ins from the build), capturing both streams.
+  Outcome Run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--plugin-dir", VT27_PLUGIN_DIR});
+    std::stringstream out, err;
+    auto* oldOut = std::cout.rdbuf(out.rdbuf());
+    auto* oldErr = std::cerr.rdbuf(err.rdbuf());
+    const int code = RunCommand(ParseCommandLine(args));
+    std::cout.rdbuf(oldOut);
+    std::cerr.rdbuf(oldErr);
+    return {code, out.str(), err.str()};
+  }
+  std::string Read(const std::string& name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+const std::string kDrawing = std::string(VT27_SOURCE_DIR) + "/samples/drawing.svg";
+
+TEST_F(CommandLineTest, MistakesAreRefusedWithTheirReason) {
+  fs::create_directories(dir / "folder");
+  std::ofstream(dir / "shape.json") << R"({"shapeCount": 2})";
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* phrase;
+  };
+  const Case cases[] = {
+      {{"contoura", "--sed", "3"}, 2, "did you mean '--seed'"},
+      {{"contoura", "--seed", "3", "--preset", "Star", "--outptu", "a.svg"}, 2, "'--output'"},
+      {{"contoura", "--no-dialog", "-o", "folder"}, 2, "folder is a folder"},
+      {{"contoura", "--no-dialog", "-o", "missing/a.svg"}, 2, "the folder missing does not exist"},
+      {{"contoura", "--no-dialog", "-o", "a.txt"}, 2, "must end in .svg or .json"},
+      {{"contoura", "-o", "shape.json", "--record", "shape.json"}, 2, "name the same file"},
+      {{"contoura", "-o", "./folder/../shape.json", "--record", "shape.json"}, 2, "name the same file"},
+      {{"gallery", "-o", "g.json"}, 2, "the sheet is SVG"},
+      {{"contoura", "--seed", "1", "--preset", "Stra", "--cancel"}, 2, "did you mean 'Streamlined', 'Star'"},
+      {{"contoura", "--seed", "1", "--preset", "sta", "--cancel"}, 2, "could be"},
+      {{"contoura", "--seed", "1", "--set", "shapeCont=3"}, 2, "did you mean 'shapeCount'"},
+      {{"contoura", "--seed", "1", "--press", "Explode"}, 2, "did you mean"},
+      {{"contoura", "--seed", "1", "--page", "9"}, 2, "the pages are 1 to 5"},
+      {{"contoura", "--page-size", "10x10km"}, 2, "--page-size takes WIDTHxHEIGHT"},
+      {{"contoura", "--page-size", "0x10"}, 2, "above 0"},
+      {{"morfle", kDrawing, "--page-size", "a4"}, 2, "brings its own page"},
+      {{"morfle", "nowhere.svg"}, 2, "nowhere.svg does not exist"},
+      {{"morfle", "/dev/zero", "--seed", "1"}, 2, "the drawing /dev/zero is not a regular file"},
+      {{"contoura", "--swatches", "none.gpl", "--seed", "1", "--cancel"}, 2, "none.gpl"},
+      {{"contoura", "--format", "png", "-o", "-"}, 2, "--format"},
+      {{"sheet", "contoura", "--seeds", "5-1", "-o", "s.svg"}, 2, "--seeds takes"},
+      {{"sheet", "contoura", "--seeds", "1-9999", "-o", "s.svg"}, 2, "at most 256 cells"},
+      {{"sheet", "contoura", "--seeds", "1-2", "-o", "s.json"}, 2, "the sheet is SVG"},
+      {{"list", "colours"}, 2, "presets,fields"},
+      {{"list", "placements", "morfle"}, 2, "morfle has no placements; contoura has"},
+      {{"about"}, 2, "filter is required"},
+      {{}, 2, "subcommand"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = Run(c.args);
+    std::string line;
+    for (const std::string& arg : c.args) line += arg + " ";
+    EXPECT_EQ(outcome.code, c.code) << line << "\n" << outcome.err;
+    EXPECT_NE(outcome.err.find(c.phrase), std::string::npos) << line << "\n" << outcome.err;
+  }
+  EXPECT_FALSE(fs::exists(dir / "g.json"));
+  EXPECT_FALSE(fs::exists(dir / "missing"));
+  EXPECT_EQ(Read("shape.json"), R"({"shapeCount": 2})");
+}
+
+TEST_F(CommandLineTest, NotesSayWhatTheDialogChangedAndWhatGoRanOn) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* phrase;
+  };
+  const Case cases[] = {
+      {{"contoura", "--seed", "1", "--set", "shapeCount=5000", "--cancel"},
+       "shapeCount=5000 is outside the dialog's range 1 to 400; the dialog used 400"},
+      {{"contoura", "--seed", "1", "--no-dialog", "-o", "empty.json"}, "Go ran on nothing"},
+      {{"contoura", "--seed", "1", "--record", "new.json", "--cancel"}, "stay as they were"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = Run(c.args);
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_NE(outcome.err.find(c.phrase), std::string::npos) << outcome.err;
+  }
+  EXPECT_FALSE(fs::exists(dir / "new.json")) << "a cancelled dialog created the record";
+}
+
+TEST_F(CommandLineTest, EveryFieldTheDialogShowsTakesSet) {
+  for (const FilterInfo* filter : {&Contoura(), &Morfle()}) {
+    std::vector<std::string> args = {filter->command};
+    if (filter == &Morfle()) args.push_back(kDrawing);
+    // The preset first (it resets every other field), then numbers (a sketch count of 1
+    // enables the sketch switches, an interpolation of 1 its target popup), then switches.
+    args.insert(args.end(), {"--set", "presetIndex=1"});
+    for (const bool switches : {false, true})
+      for (const shell::FieldInfo& field : filter->layout.fields) {
+        if (field.item == 0 || switches != (field.kind == shell::FieldKind::Boolean)) continue;
+        if (field.name == std::string("presetIndex")) continue;
+        args.insert(args.end(), {"--set", std::string(field.name) + "=" + (switches ? "on" : "1")});
+      }
+    args.insert(args.end(), {"--seed", "1", "--cancel"});
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.code, 0) << filter->command << ": " << outcome.err;
+  }
+}
+
+TEST_F(CommandLineTest, DistortionsOfTheWarpDialogReachTheRecord) {
+  const Outcome outcome = Run({"morfle", kDrawing, "--seed", "1", "--set", "horizontalDistort=30", "--set",
+                               "verticalDistort=-20", "--set", "randomHorizontalDistort=on", "--set",
+                               "randomVerticalDistort=on", "--record", "warp.json"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const std::string record = Read("warp.json");
+  for (const char* line : {"\"horizontalDistort\": 30.0", "\"verticalDistort\": -20.0",
+                           "\"randomHorizontalDistort\": true", "\"randomVerticalDistort\": true"})
+    EXPECT_NE(record.find(line), std::string::npos) << line << "\n" << record;
+}
+
+TEST_F(CommandLineTest, NamesMatchIgnoringCaseAndByUniquePrefix) {
+  const Outcome prefix = Run({"contoura", "--seed", "2", "--preset", "infinity", "--set", "SHAPECOUNT=2",
+                              "--press", "tum", "--page", "sett", "-o", "a.json"});
+  const Outcome whole = Run({"contoura", "--seed", "2", "--preset", " Infinity (...set even-odd fill rule)",
+                             "--set", "shapeCount=2", "--press", "Tumble", "--page", "Settings", "-o", "b.json"});
+  ASSERT_EQ(prefix.code, 0) << prefix.err;
+  ASSERT_EQ(whole.code, 0) << whole.err;
+  EXPECT_EQ(Read("a.json"), Read("b.json"));
+}
+
+TEST_F(CommandLineTest, StandardInputAndOutput) {
+  const Outcome json = Run({"contoura", "--seed", "4", "--preset", "Star", "-o", "-", "--format", "json"});
+  const Outcome file = Run({"contoura", "--seed", "4", "--preset", "Star", "-o", "star.json"});
+  ASSERT_EQ(json.code, 0) << json.err;
+  EXPECT_EQ(json.out, Read("star.json"));
+  const Outcome svg = Run({"contoura", "--seed", "4", "--preset", "Star", "-o", "-"});
+  EXPECT_TRUE(svg.out.starts_with("<?xml")) << svg.out.substr(0, 80);
+}
+
+TEST_F(CommandLineTest, OutputOntoTheInputReplacesItWholeAndKeepsNoTemporaryFile) {
+  fs::copy_file(kDrawing, dir / "drawing.svg");
+  const Outcome outcome = Run({"morfle", "drawing.svg", "--seed", "3", "--preset", "MultiArc", "-o", "drawing.svg"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const Outcome again = Run({"morfle", kDrawing, "--seed", "3", "--preset", "MultiArc", "-o", "expected.svg"});
+  ASSERT_EQ(again.code, 0) << again.err;
+  EXPECT_EQ(Read("drawing.svg"), Read("expected.svg"));
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+}
+
+TEST_F(CommandLineTest, TheInputsIdsStayOnTheArtThatSurvives) {
+  std::ofstream(dir / "in.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                                << R"(<rect id="box" x="10" y="10" width="30" height="20"/>)"
+                                << R"(<g id="pair"><circle id="dot" cx="70" cy="70" r="5"/><circle cx="80" cy="70" r="5"/></g>)"
+                                << R"(<rect id="layer-7" width="1" height="1"/></svg>)";
+  const Outcome kept = Run({"contoura", "in.svg", "--seed", "1", "--preset", "Star", "-o", "kept.svg"});
+  ASSERT_EQ(kept.code, 0) << kept.err;
+  const std::string svg = Read("kept.svg");
+  for (const char* id : {"id=\"box\"", "id=\"pair\"", "id=\"dot\""}) EXPECT_NE(svg.find(id), std::string::npos) << id;
+  EXPECT_EQ(svg.find("id=\"layer-7\""), std::string::npos) << "the writer's own form of id is left out";
+
+  const Outcome warped = Run({"morfle", "in.svg", "--seed", "1", "--select", "box", "-o", "warped.svg"});
+  ASSERT_EQ(warped.code, 0) << warped.err;
+  EXPECT_NE(Read("warped.svg").find("id=\"box\""), std::string::npos) << "an expanded warp keeps its art's id";
+}
+
+TEST_F(CommandLineTest, TheInputsLayersKeepTheirNamesAndAreWarpedAll) {
+  std::ofstream(dir / "layers.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape")"
+      << R"( width="100" height="100"><g inkscape:groupmode="layer" inkscape:label="Ground">)"
+      << R"(<rect id="a" x="10" y="10" width="30" height="20"/></g>)"
+      << R"(<g inkscape:groupmode="layer" inkscape:label="Sky &amp; sun"><rect id="b" x="50" y="50" width="20" height="20"/></g></svg>)";
+  const Outcome outcome = Run({"morfle", "layers.svg", "--seed", "1", "--set", "warpStyle=arc", "-o", "warped.svg"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const std::string svg = Read("warped.svg");
+  const auto ground = svg.find("inkscape:label=\"Ground\""), sky = svg.find("inkscape:label=\"Sky &amp; sun\"");
+  ASSERT_NE(ground, std::string::npos) << svg;
+  ASSERT_NE(sky, std::string::npos) << svg;
+  EXPECT_LT(ground, svg.find("id=\"a\""));
+  EXPECT_LT(sky, svg.find("id=\"b\""));
+  EXPECT_EQ(svg.find(" L "), std::string::npos) << "both rectangles are warped into curves";
+}
+
+TEST_F(CommandLineTest, TheNewDocumentTakesThePageSizeAndThePalette) {
+  std::ofstream(dir / "ink.gpl") << "GIMP Palette\n10 20 30 Ink\n";
+  const Outcome outcome = Run({"contoura", "--seed", "1", "--no-dialog", "--set", "randomFillSwatch=on", "--page-size",
+                               "200x100mm", "--swatches", "ink.gpl", "-o", "doc.json"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const std::string json = Read("doc.json");
+  EXPECT_NE(json.find("\"Ink\""), std::string::npos) << json.substr(0, 800);
+  EXPECT_EQ(json.find("RGB Red"), std::string::npos);
+  EXPECT_NE(json.find("566.9"), std::string::npos) << json.substr(0, 300);
+}
+
+TEST_F(CommandLineTest, TheParserRunsNothingAndKeepsTheDialogOrder) {
+  const ParsedCommand parsed = ParseCommandLine(
+      {"contoura", "--preset", "Star", "--set", "shapeCount=3", "--page", "2", "--preview", "off", "--seed",
+       "5", "--page-size", "8.5x11in", "-o", "nowhere/a.svg"});
+  const auto* run = std::get_if<RunOptions>(&parsed.command);
+  ASSERT_NE(run, nullptr) << parsed.err;
+  EXPECT_EQ(run->seed, 5u);
+  ASSERT_EQ(run->intents.size(), 4u);
+  EXPECT_EQ(run->intents[0].kind, Intent::Kind::Preset);
+  EXPECT_EQ(run->intents[2].argument, "2");
+  EXPECT_EQ(run->intents[3].argument, "preview=off");
+  ASSERT_TRUE(run->pageSize);
+  EXPECT_FLOAT_EQ(run->pageSize->width, 612.0f);
+  EXPECT_FLOAT_EQ(run->pageSize->height, 792.0f);
+  EXPECT_FALSE(fs::exists(dir / "nowhere"));
+
+  const ParsedCommand sheet = ParseCommandLine(
+      {"sheet", "contoura", "--preset", "Multi shapes 1", "--seeds", "1-3,7", "-o", "s.svg"});
+  const auto* cells = std::get_if<SheetCommand>(&sheet.command);
+  ASSERT_NE(cells, nullptr) << sheet.err;
+  EXPECT_EQ(cells->seeds, (std::vector<std::uint64_t>{1, 2, 3, 7}));
+  EXPECT_EQ(cells->reproduce, "filterhost contoura --preset 'Multi shapes 1'");
+}
+
+TEST_F(CommandLineTest, OddArgumentsAreParsedWithoutThrowing) {
+  const std::vector<std::vector<std::string>> odd = {
+      {""}, {"-"}, {"--"}, {"="}, {"contoura", ""}, {"contoura", "--set="}, {"contoura", "--seed", "-1"},
+      {"contoura", "--seed", "99999999999999999999999"}, {"sheet"}, {"sheet", "contoura", "--seeds", ","},
+      {"sheet", "contoura", "--seeds", "18446744073709551615", "-o", "s.svg"}, {"list", "presets", "x", "y"},
+      {"contoura", "--", "--seed"}, {"-o", "-", "contoura"}, {std::string(1, '\0')}, {"contoura", "-\xff"}};
+  for (const auto& args : odd) {
+    ParsedCommand parsed;
+    EXPECT_NO_THROW(parsed = ParseCommandLine(args)) << args.size();
+    if (std::holds_alternative<std::monostate>(parsed.command)) {
+      EXPECT_EQ(parsed.exitCode, 2) << parsed.out;
+    }
+  }
+}
+
+TEST_F(CommandLineTest, HelpNamesOptionValuesAndShowsOnlyItsOwnExamples) {
+  const Outcome contoura = Run({"contoura", "--help"});
+  EXPECT_EQ(contoura.code, 0);
+  for (const char* phrase : {"--preset NAME|INDEX", "--page NUMBER|NAME", "--format svg|json", "--track ITEM:X,Y",
+                             "value beside the button is taken from where the mouse is", "filterhost contoura --preset Star"})
+    EXPECT_NE(contoura.out.find(phrase), std::string::npos) << phrase;
+  EXPECT_EQ(contoura.out.find("filterhost morfle samples"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, ListsWhatTheDialogsOffer) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {{"list", "presets", "contoura"}, {"  0  Reset", " 59  Infinity (...set even-odd fill rule)", " 72  Multi shapes 2"}},
+      {{"list", "styles"}, {"morfle styles:", "  8  Flag", " 15  Twist"}},
+      {{"list", "placements"}, {"contoura placements:", "  2  Place shape anywhere in document"}},
+      {{"list", "fields", "morfle"}, {"horizontalDistort", "6  Warp", "-100.00 to 100.00"}},
+      {{"list", "fields", "contoura"}, {"shapeCount", "13  Create", "1 to 400", "currentPage"}},
+      {{"list", "buttons", "morfle"}, {"  Shuffle", "  Boost"}},
+      {{"list", "PAGES"}, {"contoura pages:", "  5  Settings", "morfle pages:", "  2  Options"}},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = Run(c.args);
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    for (const char* line : c.lines) EXPECT_NE(outcome.out.find(line), std::string::npos) << line << "\n" << outcome.out;
+  }
+}
+
+TEST_F(CommandLineTest, SheetCellsAreLabelledWithSeedAndCommandAndReproduceTheirRun) {
+  const Outcome sheet = Run({"sheet", "contoura", "--preset", "Multi shapes 1", "--seeds", "3-4", "-o", "s.svg"});
+  ASSERT_EQ(sheet.code, 0) << sheet.err;
+  const std::string svg = Read("s.svg");
+  EXPECT_NE(svg.find(">seed 3<"), std::string::npos);
+  EXPECT_NE(svg.find(">seed 4<"), std::string::npos);
+  EXPECT_NE(svg.find("contoura --preset 'Multi shapes 1' --seed 4 -o cell.svg</title>"),
+            std::string::npos);
+  // The cell of seed 4 holds the document the reproducing command writes.
+  const Outcome cell = Run({"contoura", "--preset", "Multi shapes 1", "--seed", "4", "-o", "cell.svg"});
+  ASSERT_EQ(cell.code, 0) << cell.err;
+  std::string alone = Read("cell.svg");
+  alone = alone.substr(alone.find('>', alone.find("<svg")) + 1);
+  alone = alone.substr(0, alone.rfind("</svg>"));
+  EXPECT_NE(svg.find(alone), std::string::npos);
+}
+
+}  // namespace
+}  // namespace app
