@@ -12,13 +12,13 @@ namespace app::studio {
 
 namespace {
 
-struct StudioOptions {
+struct CommandOptions {
   ServerOptions server;
   std::string input;
   std::optional<std::uint64_t> seed;
 };
 
-int Serve(StudioOptions options, const std::string& pluginDir) {
+int Serve(CommandOptions options, const std::string& pluginDir) {
   // The signals are taken by sigwait below, so every thread started from here blocks them.
   sigset_t stop;
   sigemptyset(&stop);
@@ -48,7 +48,7 @@ int Serve(StudioOptions options, const std::string& pluginDir) {
 }  // namespace
 
 std::function<int(const std::string& pluginDir)> AddStudioOptions(CLI::App& command) {
-  auto options = std::make_shared<StudioOptions>();
+  auto options = std::make_shared<CommandOptions>();
   command.add_option("input", options->input, "A drawing to open (SVG)")->check(CLI::ExistingFile);
   command.add_option("--port", options->server.port, "Port on 127.0.0.1 (0: a free one, printed)")
       ->option_text("N")
