@@ -16,6 +16,9 @@ PluginGlobals* Globals() { return globals; }
 
 Status StartupPlugin(PluginMessage* message) {
   const FilterDescription& filter = ThisFilter();
+  // The block allocator comes before the alert suite in the table, so a host may lack it
+  // without a word.
+  if (!blocksSuite()) return kStatusSuiteNotFound;
   void* block = nullptr;
   if (Status s = blocksSuite()->AllocateBlock(filter.globalsSize, "globals", &block)) return s;
   globals = static_cast<PluginGlobals*>(block);
