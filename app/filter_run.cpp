@@ -141,6 +141,13 @@ int RunFilter(const RunOptions& options) {
       return 2;
     }
     if (ReportWhatTheUserSaw(session.Toolkit(), before)) return 1;
+    if (session.Doc().RanOutOfMemory()) {
+      std::cerr << "error: the run was stopped at the document's bound of "
+                << session.Doc().ArtLimit() << " art objects and "
+                << (session.Doc().MemoryBudget() >> 20)
+                << " MiB of art, segments and undo (out of memory)\n";
+      return 1;
+    }
     if (result.getParameters == kStatusStop)
       std::cerr << "cancelled: the document and the record stay as they were\n";
 

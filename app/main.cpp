@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <map>
+#include <new>
 #include <vector>
 
 #include "app/document_file.h"
@@ -141,10 +142,18 @@ int main(int argc, char** argv) {
     return cli.exit(e) == 0 ? 0 : 2;
   }
 
-  if (*about) return app::ShowAbout(*app::FindFilter(aboutName), pluginDir);
-  if (*gallery) return app::WriteGallery(pluginDir, gallerySeed, galleryOutput);
-  app::RunOptions& options = *contouraCommand ? contoura : morfle;
-  options.pluginDir = pluginDir;
-  options.intents = IntentsInOrder(*contouraCommand ? *contouraCommand : *morfleCommand);
-  return app::RunFilter(options);
+  // No exception leaves the program: whatever escapes the run is reported like a filter error.
+  try {
+    if (*about) return app::ShowAbout(*app::FindFilter(aboutName), pluginDir);
+    if (*gallery) return app::WriteGallery(pluginDir, gallerySeed, galleryOutput);
+    app::RunOptions& options = *contouraCommand ? contoura : morfle;
+    options.pluginDir = pluginDir;
+    options.intents = IntentsInOrder(*contouraCommand ? *contouraCommand : *morfleCommand);
+    return app::RunFilter(options);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "error: out of memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+  }
+  return 1;
 }
