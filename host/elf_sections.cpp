@@ -28,10 +28,13 @@ struct Section {
 
 std::map<std::string, std::vector<std::uint8_t>> ReadElfSections(
     const std::string& path, const std::vector<std::string>& wanted) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw std::runtime_error("cannot open " + path);
-  const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
-                                       std::istreambuf_iterator<char>());
+  // One read of the whole file: a library is loaded for every host session.
+  std::vector<std::uint8_t> file(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size())))
+    throw std::runtime_error("cannot read " + path);
   if (file.size() < 16 || std::memcmp(file.data(), "\x7f" "ELF", 4) != 0)
     throw std::runtime_error(path + " is not an ELF file");
   const bool is64 = file[4] == 2;
