@@ -31,6 +31,7 @@ Status ShutdownPlugin(PluginMessage* message) {
   const Status status = message->basicSuite->AcquireSuite(kBlocksSuiteName, kBlocksSuiteVersion,
                                                           &gSlots.blocks);
   if (status == kStatusOk) {
+    if (globals && ThisFilter().onShutdown) ThisFilter().onShutdown();
     blocksSuite()->FreeBlock(globals);
     globals = nullptr;
     message->basicSuite->ReleaseSuite(kBlocksSuiteName, kBlocksSuiteVersion);

@@ -156,6 +156,12 @@ class Document {
   ActionParameters* FindActionParameters(ActionParamsHandle handle);
   bool DisposeActionParameters(ActionParamsHandle handle);
   std::size_t ActionParametersLent() const { return actionParameters_.size(); }
+  // Disposes every block still lent; answers how many there were.
+  std::size_t DisposeAllActionParameters() {
+    const std::size_t left = actionParameters_.size();
+    actionParameters_.clear();
+    return left;
+  }
 
   // Runs change (returning Status) as one: when it fails or throws, whatever it had changed
   // is rolled back.
