@@ -7,5 +7,8 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVT27_SANITIZE=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
+# Leaks are findings: LeakSanitizer runs at every test's exit (and must not be switched off).
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=1"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+scripts/fuzz.sh 25  # every fuzz target briefly; a longer run: scripts/fuzz.sh 3600
 scripts/test-windows.sh
