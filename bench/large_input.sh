@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Time, peak memory and output size of warping drawings of many small elements with the warp
-# filter's default settings, from a release build:
+# filter's default settings (its dialog opened and accepted), from a release build:
 #   bench/large_input.sh [N...]        (default: 10000 50000 200000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,8 +13,8 @@ for n in "${@:-10000 50000 200000}"; do
   for count in $n; do
     bench/inputs/many_elements.sh "$count" >"$work/in.svg"
     /usr/bin/time -f '%e %M' -o "$work/time" build/release/app/filterhost morfle "$work/in.svg" \
-      --no-dialog --seed 1 -o "$work/out.svg" >/dev/null 2>"$work/err" || { cat "$work/err"; }
-    read -r seconds kb <"$work/time"
+      --seed 1 -o "$work/out.svg" >/dev/null 2>"$work/err" || { cat "$work/err"; }
+    read -r seconds kb < <(tail -1 "$work/time")
     printf '%-9s %9s %12s %14s\n' "$count" "$seconds" "$((kb / 1024))" "$(stat -c %s "$work/out.svg" 2>/dev/null || echo -)"
   done
 done

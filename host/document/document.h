@@ -55,7 +55,7 @@ class Document {
   // journal with the segments it keeps. A change that would pass it fails as out of memory
   // (and is rolled back), so a record that asks for endless work ends its run with an error
   // after bounded time and memory instead of exhausting the machine.
-  static constexpr std::size_t kDefaultMemoryBudget = std::size_t{1} << 30;  // 1 GiB
+  static constexpr std::size_t kDefaultMemoryBudget = std::size_t{2} << 30;  // 2 GiB
   void SetMemoryBudget(std::size_t bytes) { memoryBudget_ = bytes; }
   std::size_t MemoryBudget() const { return memoryBudget_; }
   // The estimate the budget is checked against, in bytes.
