@@ -179,6 +179,13 @@ int RunFilterInSession(const RunOptions& options,
     }
     for (const std::string& note : driver.Notes()) std::cerr << "note: " << note << "\n";
     if (ReportWhatTheUserSaw(session.Toolkit(), before)) return 1;
+    if (session.Doc().RanOutOfMemory()) {
+      std::cerr << "error: the run was stopped at the document's bound of "
+                << session.Doc().ArtLimit() << " art objects and "
+                << (session.Doc().MemoryBudget() >> 20)
+                << " MiB of art, segments and undo (out of memory)\n";
+      return 1;
+    }
     RunOutcome outcome;
     outcome.cancelled = result.getParameters == kStatusStop;
     if (outcome.cancelled) std::cerr << "cancelled: the document and the record stay as they were\n";

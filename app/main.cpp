@@ -1,4 +1,7 @@
 // filterhost: runs the two filter plug-ins headless in the reference host.
+#include <exception>
+#include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -10,5 +13,13 @@ int main(int argc, char** argv) {
   // A further subcommand is one line here: commandLine.Add("name", "what it does", setup);
   commandLine.Add("studio", "Use both filters in the browser, with their dialogs and live preview",
                   app::studio::AddStudioOptions);
-  return app::RunCommand(commandLine.Parse(std::vector<std::string>(argv + 1, argv + argc)));
+  // No exception leaves the program: whatever escapes a run is reported like a filter error.
+  try {
+    return app::RunCommand(commandLine.Parse(std::vector<std::string>(argv + 1, argv + argc)));
+  } catch (const std::bad_alloc&) {
+    std::cerr << "error: out of memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+  }
+  return 1;
 }

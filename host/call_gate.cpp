@@ -15,6 +15,7 @@ Status CallGate::EnterWatched(const char* op) {
     if (a.fired || (!a.fault.op.empty() && a.fault.op != op)) continue;
     if (++a.seen == a.fault.nth) {
       a.fired = true;
+      firedAt_ = op;
       return a.fault.status;
     }
   }

@@ -30,7 +30,12 @@ class CallGate {
 
   // Counting for the fault starts with the next call.
   void AddFault(Fault fault) { armed_.push_back({std::move(fault)}); }
-  void ClearFaults() { armed_.clear(); }
+  void ClearFaults() {
+    armed_.clear();
+    firedAt_.clear();
+  }
+  // The operation an armed fault made fail, empty while none has fired.
+  const std::string& FiredAt() const { return firedAt_; }
 
   void SetLogging(bool on) { logging_ = on; }
   const std::vector<std::string>& Log() const { return log_; }
@@ -53,6 +58,7 @@ class CallGate {
   std::vector<Armed> armed_;
   std::vector<std::string> log_;
   std::vector<std::string> complaints_;
+  std::string firedAt_;
   bool logging_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "host/elf_sections.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,9 @@ T Read(const std::vector<std::uint8_t>& file, std::uint64_t at) {
   return value;
 }
 
+// Larger files are refused unread.
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{1} << 30;
+
 struct Section {
   std::uint32_t name;
   std::uint64_t offset, size;
@@ -30,8 +34,15 @@ std::map<std::string, std::vector<std::uint8_t>> ReadElfSections(
     const std::string& path, const std::vector<std::string>& wanted) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + path);
-  const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
-                                       std::istreambuf_iterator<char>());
+  // One read of the whole file (a library is loaded for every host session); what is no
+  // regular file reads as empty, and so as no ELF file.
+  std::error_code error;
+  const bool regular = std::filesystem::is_regular_file(path, error);
+  const std::uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
+  if (error || size > kMaxFileBytes) throw std::runtime_error("cannot read " + path);
+  std::vector<std::uint8_t> file(static_cast<std::size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size())))
+    throw std::runtime_error("cannot read " + path);
   if (file.size() < 16 || std::memcmp(file.data(), "\x7f" "ELF", 4) != 0)
     throw std::runtime_error(path + " is not an ELF file");
   const bool is64 = file[4] == 2;

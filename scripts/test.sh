@@ -7,9 +7,12 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVT27_SANITIZE=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
+# Leaks are findings: LeakSanitizer runs at every test's exit (and must not be switched off).
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=1"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
 # The studio's page: its pure modules, then end to end in Debian's Chromium driven by
 # playwright-core, on the sanitized build.
 FILTERHOST=build/test/app/filterhost \
   node --test --test-concurrency=1 --test-timeout=180000 tests/web/ tests/e2e/
+scripts/fuzz.sh 12  # every fuzz target briefly; a longer run: scripts/fuzz.sh 3600
 scripts/test-windows.sh

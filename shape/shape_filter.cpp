@@ -45,6 +45,7 @@ const shell::FilterDescription kFilter = {
     .setUpDialog = SetUpShapeDialog,
     .runEngine = RunEngine,
     .onCancel = nullptr,
+    .onShutdown = nullptr,
 };
 
 }  // namespace

@@ -25,6 +25,9 @@ struct FilterDescription {
   DialogInitProc setUpDialog;              // init proc of the filter's modal dialog
   Status (*runEngine)(void* record);       // the engine; Go ignores its result
   void (*onCancel)();                      // after the record is restored on Cancel; may be null
+  // At Shutdown, before the globals are freed, to give back what they still hold (a list kept
+  // after a failed Cancel); may be null.
+  void (*onShutdown)();
 };
 
 // Defined once by each deliverable.

@@ -47,7 +47,11 @@ Status RegisterFilter(PluginMessage* message) {
 Status HandleGetParameters(FilterMessage* message) {
   const FilterDescription& filter = ThisFilter();
   if (!message->parameterHandle) return kStatusBadParameter;
-  if (!memorySuite() || !admDialogSuite() || !undoSuite()) return kStatusSuiteNotFound;
+  // Any suite acquired after a silent failure may be missing too (the alert suite itself may
+  // be the one missing); the dialog's procedures use all of these without looking.
+  if (!memorySuite() || !undoSuite() || !admDialogSuite() || !admItemSuite() || !admListSuite() ||
+      !admEntrySuite() || !admTrackerSuite())
+    return kStatusSuiteNotFound;
 
   if (!*message->parameterHandle) {
     if (Status s = memorySuite()->MdMemoryNewHandle(filter.recordSize, message->parameterHandle))

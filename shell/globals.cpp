@@ -16,6 +16,9 @@ PluginGlobals* Globals() { return globals; }
 
 Status StartupPlugin(PluginMessage* message) {
   const FilterDescription& filter = ThisFilter();
+  // The block allocator comes before the alert suite in the table, so a host may lack it
+  // without a word.
+  if (!blocksSuite()) return kStatusSuiteNotFound;
   void* block = nullptr;
   if (Status s = blocksSuite()->AllocateBlock(filter.globalsSize, "globals", &block)) return s;
   globals = static_cast<PluginGlobals*>(block);
@@ -28,6 +31,7 @@ Status ShutdownPlugin(PluginMessage* message) {
   const Status status = message->basicSuite->AcquireSuite(kBlocksSuiteName, kBlocksSuiteVersion,
                                                           &gSlots.blocks);
   if (status == kStatusOk) {
+    if (globals && ThisFilter().onShutdown) ThisFilter().onShutdown();
     blocksSuite()->FreeBlock(globals);
     globals = nullptr;
     message->basicSuite->ReleaseSuite(kBlocksSuiteName, kBlocksSuiteVersion);

@@ -47,6 +47,7 @@ const shell::FilterDescription kFilter = {
     .setUpDialog = SetUpWarpDialog,
     .runEngine = RunEngine,
     .onCancel = ReleaseWarpTargets,
+    .onShutdown = ReleaseWarpTargets,
 };
 
 }  // namespace

@@ -20,6 +20,9 @@ namespace host {
 class Art;
 class Layer;
 
+// Segments a path may hold, and so the most any picture or expansion of one path may make.
+inline constexpr int kMaxPathSegments = 32767;
+
 // Art in paint order, linked through the art itself, so that inserting and removing anywhere
 // costs the same whatever the list's length. The bottom is painted first, the top last.
 class ArtList {

@@ -76,10 +76,31 @@ const NamedArtStyle* Document::FindArtStyle(ArtStyleHandle handle) const {
   return FindById(artStyles_, handle);
 }
 
+// What one art object costs besides its segments: the object, its map node and handle.
+constexpr std::size_t kArtBytes = sizeof(Art) + 64;
+
+std::size_t Document::MemoryInUse() const {
+  return art_.size() * kArtBytes + segmentsHeld_ * sizeof(PathSegment) + journal_.Bytes();
+}
+
+void Document::CheckBudget(std::size_t segments) {
+  const std::size_t needed =
+      MemoryInUse() + segments * sizeof(PathSegment) + journal_.NextRecordBytes();
+  if (needed > memoryBudget_) {
+    ranOutOfMemory_ = true;
+    throw std::bad_alloc();
+  }
+  segmentsHeld_ += segments;
+}
+
 Art& Document::CreateArt(std::int16_t type) {
   // A document holds at most artLimit_ objects, so that a corrupt record asking for billions
   // of shapes ends its run with "not enough memory" instead of exhausting the machine.
-  if (art_.size() >= artLimit_) throw std::bad_alloc();
+  if (art_.size() >= artLimit_) {
+    ranOutOfMemory_ = true;
+    throw std::bad_alloc();
+  }
+  CheckBudget(0);
   const std::uint64_t id = nextId_++;
   auto art = std::make_unique<Art>(id, type, DefaultPathStyle(colorModel_));
   Art& made = *art;
@@ -94,6 +115,7 @@ Art& Document::CloneTree(const Art& source) {
     copy.opacity_ = source.opacity_;
     copy.artStyle_ = source.artStyle_;
     copy.style_ = source.style_;
+    CheckBudget(source.segments_.size());
     copy.segments_ = source.segments_;
     copy.closed_ = source.closed_;
     if (source.envelope_) {
@@ -115,12 +137,14 @@ void Document::DestroyTree(Art& art) {
   while (Art* member = art.children_.Top()) DestroyTree(*member);
   if (art.envelope_ && art.envelope_->shape) DestroyTree(*art.envelope_->shape);
   if (art.id_ == lastFoundId_) lastFoundId_ = 0;  // 0 names no art
+  segmentsHeld_ -= art.segments_.size();
   art_.erase(art.id_);
 }
 
 void Document::Relink(Art& art, std::optional<Place> to) {
   std::optional<Place> from;
   if (art.home_) from = Place{art.home_, art.below_};
+  CheckBudget(0);
   journal_.Record([&art, from] {
     if (art.home_) art.home_->Remove(art);
     if (from) from->list->InsertAbove(art, from->below);
@@ -145,16 +169,42 @@ void Document::WriteSegments(Art& path, std::size_t index, std::span<const PathS
   const std::size_t end = index + segments.size();
   if (end <= oldSize && segments.size() == 1) {
     // The common edit, one segment in place, keeps its old value in the closure itself.
+    CheckBudget(0);
     journal_.Record([&s, index, old = s[index]] { s[index] = old; });
   } else {
     std::vector<PathSegment> overwritten(s.begin() + index, s.begin() + std::min(oldSize, end));
-    journal_.Record([&s, index, oldSize, overwritten = std::move(overwritten)] {
-      s.resize(oldSize);
-      std::copy(overwritten.begin(), overwritten.end(), s.begin() + index);
-    });
+    // Held: the path's growth and the journal's copy of what is overwritten.
+    const std::size_t added = (end > oldSize ? end - oldSize : 0) + overwritten.size();
+    CheckBudget(added);
+    try {
+      journal_.Record([this, &s, index, oldSize, added, overwritten = std::move(overwritten)] {
+        s.resize(oldSize);
+        std::copy(overwritten.begin(), overwritten.end(), s.begin() + index);
+        segmentsHeld_ -= added;
+      });
+    } catch (...) {
+      segmentsHeld_ -= added;
+      throw;
+    }
   }
   if (end > oldSize) s.resize(end);
   std::copy(segments.begin(), segments.end(), s.begin() + index);
+}
+
+void Document::ReplaceSegments(Art& path, std::vector<PathSegment> segments) {
+  // Held: the new segments; the old ones move from the path into the journal.
+  const std::size_t added = segments.size();
+  CheckBudget(added);
+  try {
+    journal_.Record([this, &path, added, old = path.segments_]() mutable {
+      path.segments_ = std::move(old);
+      segmentsHeld_ -= added;
+    });
+  } catch (...) {
+    segmentsHeld_ -= added;
+    throw;
+  }
+  path.segments_ = std::move(segments);
 }
 
 void Document::TruncateSegments(Art& path, std::size_t count) {

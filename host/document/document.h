@@ -45,11 +45,23 @@ class Document {
   Document(const Document&) = delete;
   Document& operator=(const Document&) = delete;
 
-  static constexpr int kMaxSegments = 32767;
+  static constexpr int kMaxSegments = kMaxPathSegments;
   // Art objects a document may hold (made and not yet undone, including art outside the
   // layers such as consumed construction shapes); creating more fails as out of memory.
   static constexpr std::size_t kDefaultArtLimit = 2'000'000;
   void SetArtLimit(std::size_t limit) { artLimit_ = limit; }
+  std::size_t ArtLimit() const { return artLimit_; }
+  // Memory the document may hold: its art objects, every path's segments, and the undo
+  // journal with the segments it keeps. A change that would pass it fails as out of memory
+  // (and is rolled back), so a record that asks for endless work ends its run with an error
+  // after bounded time and memory instead of exhausting the machine.
+  static constexpr std::size_t kDefaultMemoryBudget = std::size_t{2} << 30;  // 2 GiB
+  void SetMemoryBudget(std::size_t bytes) { memoryBudget_ = bytes; }
+  std::size_t MemoryBudget() const { return memoryBudget_; }
+  // The estimate the budget is checked against, in bytes.
+  std::size_t MemoryInUse() const;
+  // Whether a change was refused because of the art limit or the memory budget.
+  bool RanOutOfMemory() const { return ranOutOfMemory_; }
 
   // Set-up (not journaled: it describes the document, it is not an edit of it).
   float PageWidth() const { return pageWidth_; }
@@ -127,7 +139,10 @@ class Document {
   // Wraps art (distinct objects, none inside another, none a member of a compound path) into
   // a new envelope, which takes the place of the topmost of them in paint order; they keep
   // their paint order inside it. shape (a non-empty path or compound path, not among or
-  // inside the art) is consumed: its bounds become the envelope's box.
+  // inside the art) is consumed: its bounds become the envelope's box. Envelopes nest at most
+  // kMaxEnvelopeNesting deep (art inside them is mapped through each on every picture and
+  // bounds query; a deeper one is refused).
+  static constexpr int kMaxEnvelopeNesting = 8;
   Status MakeEnvelope(std::span<Art* const> art, Art& shape, const EnvelopeOptions& options,
                       Art** envelope);
   // Envelopes only; bend and distortions in [-1, 1]; any style (outside 1 to 15 = no warp).
@@ -145,6 +160,12 @@ class Document {
   ActionParameters* FindActionParameters(ActionParamsHandle handle);
   bool DisposeActionParameters(ActionParamsHandle handle);
   std::size_t ActionParametersLent() const { return actionParameters_.size(); }
+  // Disposes every block still lent; answers how many there were.
+  std::size_t DisposeAllActionParameters() {
+    const std::size_t left = actionParameters_.size();
+    actionParameters_.clear();
+    return left;
+  }
 
   // Runs change (returning Status) as one: when it fails or throws, whatever it had changed
   // is rolled back.
@@ -180,9 +201,15 @@ class Document {
   // Journaled steps every change is made of.
   template <typename T>
   void Assign(T& field, std::type_identity_t<T> value) {
+    CheckBudget(0);
     journal_.Record([&field, old = field]() mutable { field = std::move(old); });
     field = std::move(value);
   }
+  // A path's segments replaced whole; the old ones stay in the journal.
+  void ReplaceSegments(Art& path, std::vector<PathSegment> segments);
+  // Throws std::bad_alloc (leaving the document as it is) when `segments` more segments would
+  // pass the art limit or the memory budget; otherwise counts them as held.
+  void CheckBudget(std::size_t segments);
   void Relink(Art& art, std::optional<Place> to);  // no place: out of the document
   void Adopt(Art& fresh, const Place& place);      // undo destroys fresh
   void WriteSegments(Art& path, std::size_t index, std::span<const PathSegment> segments);
@@ -197,6 +224,9 @@ class Document {
   std::uint64_t nextId_ = 1;
   std::unordered_map<std::uint64_t, std::unique_ptr<Art>> art_;
   std::size_t artLimit_ = kDefaultArtLimit;
+  std::size_t memoryBudget_ = kDefaultMemoryBudget;
+  std::size_t segmentsHeld_ = 0;  // by art (live or undone) and by the journal's copies
+  bool ranOutOfMemory_ = false;
   mutable std::uint64_t lastFoundId_ = 0;  // 0: nothing remembered (ids start at 1)
   mutable Art* lastFound_ = nullptr;
   std::vector<std::unique_ptr<Layer>> layers_;

@@ -1,6 +1,7 @@
 // Envelopes: wrapping art, giving it a warp, and expanding it into ordinary paths.
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "host/document/art_bounds.h"
@@ -42,6 +43,21 @@ bool PaintedBefore(const Document& doc, const Art& a, const Art& b) {
 
 bool Overlap(const Art& a, const Art& b) { return IsWithin(a, b) || IsWithin(b, a); }
 
+// Envelopes that art lies in.
+int EnvelopesAround(const Art& art) {
+  int n = 0;
+  for (const Art* a = art.Parent(); a; a = a->Parent()) n += a->Envelope().has_value();
+  return n;
+}
+
+// The deepest nesting of envelopes within art, art itself included.
+int EnvelopesWithin(const Art& art) {
+  int deepest = 0;
+  for (const Art* member = art.Children().Bottom(); member; member = member->Above())
+    deepest = std::max(deepest, EnvelopesWithin(*member));
+  return deepest + (art.Envelope().has_value() ? 1 : 0);
+}
+
 // What Expand will do: every path's new segments, and the envelopes nested inside, innermost
 // first, which give way to their members as well.
 struct ExpandPlan {
@@ -52,10 +68,11 @@ struct ExpandPlan {
 
 // warps: the envelopes art lies in, innermost first.
 void Plan(Art& art, WarpChain& warps, ExpandPlan& plan) {
+  if (plan.tooLong) return;  // Expand fails: nothing more to work out
   if (art.Type() == kArtPath) {
-    geometry::MappedPath mapped = MapThrough(warps, art.Segments(), art.Closed());
-    plan.tooLong = plan.tooLong || mapped.segments.size() > Document::kMaxSegments;
-    plan.paths.emplace_back(&art, std::move(mapped.segments));
+    std::optional<geometry::MappedPath> mapped = ExpandThrough(warps, art.Segments(), art.Closed());
+    plan.tooLong = !mapped;
+    if (mapped) plan.paths.emplace_back(&art, std::move(mapped->segments));
     return;
   }
   const bool warped = art.Envelope().has_value();
@@ -90,6 +107,9 @@ Status Document::MakeEnvelope(std::span<Art* const> art, Art& shape, const Envel
   std::sort(members.begin(), members.end(),
             [&](const Art* a, const Art* b) { return PaintedBefore(*this, *a, *b); });
   Art& topmost = *members.back();
+  int within = 0;
+  for (const Art* member : members) within = std::max(within, EnvelopesWithin(*member));
+  if (EnvelopesAround(topmost) + 1 + within > kMaxEnvelopeNesting) return kStatusBadParameter;
   return Atomically([&] {
     Art& made = CreateArt(kArtEnvelope);
     made.envelope_ = EnvelopeData{nullptr, *box, {}, options};
@@ -127,7 +147,7 @@ Status Document::ExpandLastEnvelope(std::optional<int> fidelity) {
   if (plan.tooLong) return kStatusTooManyPoints;
 
   return Atomically([&] {
-    for (auto& [path, segments] : plan.paths) Assign(path->segments_, std::move(segments));
+    for (auto& [path, segments] : plan.paths) ReplaceSegments(*path, std::move(segments));
     for (Art* inner : plan.nested) Hoist(*inner);
     Hoist(*envelope);
     Assign(lastEnvelope_, nullptr);

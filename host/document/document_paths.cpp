@@ -89,7 +89,7 @@ Status Document::Transform(Art& art, const RealMatrix& matrix, float lineScale,
   if (!inRange) return kStatusBadParameter;
 
   return Atomically([&] {
-    for (auto& [path, segments] : paths) Assign(path->segments_, std::move(segments));
+    for (auto& [path, segments] : paths) ReplaceSegments(*path, std::move(segments));
     for (auto& [styled, width] : widths) Assign(styled->style_.strokeWidth, width);
     // The shapes have moved: the warps follow their new bounds.
     for (Art* envelope : envelopes)

@@ -58,6 +58,17 @@ class Journal {
     }
   }
   std::size_t Size() const { return entries_.size(); }
+  // The most that recording one more step may add to Bytes() (a new block, the lists grown).
+  std::size_t NextRecordBytes() const {
+    std::size_t bytes = kBlockSize;
+    if (entries_.size() == entries_.capacity()) bytes += entries_.capacity() * sizeof(Entry) + 16;
+    if (slots_.size() == slots_.capacity()) bytes += slots_.capacity() * sizeof(Slot) + 16;
+    return bytes;
+  }
+  // Memory the journal holds itself (its blocks and bookkeeping, not what closures point to).
+  std::size_t Bytes() const {
+    return blockBytes_ + entries_.capacity() * sizeof(Entry) + slots_.capacity() * sizeof(Slot);
+  }
 
  private:
   struct Entry {
@@ -94,6 +105,7 @@ class Journal {
     }
     const std::size_t bytes = std::max(kBlockSize, size + align);
     blocks_.push_back({std::make_unique<std::byte[]>(bytes), bytes});
+    blockBytes_ += bytes;
     current_ = blocks_.size() - 1;
     return Allocate(size, align);
   }
@@ -118,6 +130,7 @@ class Journal {
   };
   std::vector<Slot> slots_;  // one per live closure, oldest first
   std::size_t current_ = 0;
+  std::size_t blockBytes_ = 0;
   std::size_t commandStart_ = 0;
   bool inCommand_ = false;
 };

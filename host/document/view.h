@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "api/records.h"
 
@@ -14,9 +16,14 @@ struct DocumentView {
   int widthPixels = 1024, heightPixels = 768;
 
   // View pixels run right and down from the window's top-left corner; artwork y runs up.
-  RealPoint ViewToArtwork(IntPoint p) const {
-    return {centre.h + static_cast<float>(p.h - widthPixels / 2) / zoom,
-            centre.v - static_cast<float>(p.v - heightPixels / 2) / zoom};
+  // Worked in double, so that any int32 pixel (a far-off mouse position) converts without
+  // overflow; none when the point lies beyond the float range (a vanishing zoom).
+  std::optional<RealPoint> ViewToArtwork(IntPoint p) const {
+    const double h = centre.h + (static_cast<double>(p.h) - widthPixels / 2) / zoom;
+    const double v = centre.v - (static_cast<double>(p.v) - heightPixels / 2) / zoom;
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (!(std::fabs(h) <= kLargest && std::fabs(v) <= kLargest)) return std::nullopt;
+    return RealPoint{static_cast<float>(h), static_cast<float>(v)};
   }
 
   // The view pixel nearest to an artwork point (x, y), so that ViewToArtwork gives the point

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "host/geometry/bezier.h"
 
@@ -21,14 +22,24 @@ struct Sample {
   MappedPoint mapped;
 };
 
+// The anchor's image, with both handles mapped by the Jacobian at the anchor; the segment
+// pieces around it replace the handles that belong to a segment.
+PathSegment MapAnchor(const PathSegment& s, const MappedPoint& m) {
+  const Vec2 a = ToVec2(s.anchor);
+  return {ToRealPoint(m.point), ToRealPoint(m.point + m.jacobian * (ToVec2(s.in) - a)),
+          ToRealPoint(m.point + m.jacobian * (ToVec2(s.out) - a)), s.corner};
+}
+
 class Expander {
  public:
-  Expander(const WarpPatch& patch, int fidelity)
+  Expander(const WarpPatch& patch, int fidelity, std::size_t maxSegments)
       : patch_(patch),
         fidelity_(ClampFidelity(fidelity)),
-        tolerance_(ExpandTolerance(patch.Extent(), fidelity_)) {}
+        tolerance_(ExpandTolerance(patch.Extent(), fidelity_)),
+        maxSegments_(maxSegments) {}
 
-  MappedPath Run(std::span<const PathSegment> path, bool closed) {
+  // None when the result would pass maxSegments (found out after at most that much work).
+  std::optional<MappedPath> Run(std::span<const PathSegment> path, bool closed) {
     out_.segments.clear();
     out_.closed = closed;
     out_.segments.reserve(path.size());
@@ -37,7 +48,7 @@ class Expander {
     out_.segments.push_back(MapAnchor(path[0], first));
     MappedPoint start = first;
     const std::size_t count = SegmentCount(path.size(), closed);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && !overflow_; ++i) {
       const std::size_t next = (i + 1) % path.size();
       const bool closing = next == 0;
       const MappedPoint end = closing ? first : patch_.MapWithJacobian(ToVec2(path[next].anchor));
@@ -45,18 +56,11 @@ class Expander {
       ExpandSegment(PathCubic(path, i), start, end, endAnchor, closing);
       start = end;
     }
+    if (overflow_ || out_.segments.size() > maxSegments_) return std::nullopt;
     return std::move(out_);
   }
 
  private:
-  // The anchor's image, with both handles mapped by the Jacobian at the anchor; the segment
-  // pieces around it replace the handles that belong to a segment.
-  static PathSegment MapAnchor(const PathSegment& s, const MappedPoint& m) {
-    const Vec2 a = ToVec2(s.anchor);
-    return {ToRealPoint(m.point), ToRealPoint(m.point + m.jacobian * (ToVec2(s.in) - a)),
-            ToRealPoint(m.point + m.jacobian * (ToVec2(s.out) - a)), s.corner};
-  }
-
   // An interior parameter of c (the ends are the mapped anchors).
   Sample SampleAt(const Cubic& c, double t) const {
     return {t, (1.0 / 3.0) * Derivative(c, t), patch_.MapWithJacobian(Evaluate(c, t))};
@@ -66,7 +70,7 @@ class Expander {
                      const PathSegment& endAnchor, bool closing) {
     const int k = PieceCount(ControlPolygonLength(c), patch_.Extent(), fidelity_);
     Sample from{0.0, c.p1 - c.p0, start};
-    for (int p = 1; p < k; ++p) {
+    for (int p = 1; p < k && !overflow_; ++p) {
       const Sample to = SampleAt(c, static_cast<double>(p) / k);
       EmitPiece(c, from, to, 0, nullptr, false);
       from = to;
@@ -83,6 +87,7 @@ class Expander {
   // which is why the midpoint is the point checked before halving.
   void EmitPiece(const Cubic& c, const Sample& from, const Sample& to, int level,
                  const PathSegment* end, bool closing) {
+    if (overflow_) return;
     const double dt = to.t - from.t;
     const Vec2 a0 = from.mapped.point, a3 = to.mapped.point;
     const Cubic piece{a0, a0 + from.mapped.jacobian * (dt * from.third),
@@ -104,11 +109,14 @@ class Expander {
     PathSegment anchor = end ? *end : PathSegment{at, at, at, 0};
     anchor.in = ToRealPoint(piece.p2);
     out_.segments.push_back(anchor);
+    overflow_ = out_.segments.size() > maxSegments_;
   }
 
   const WarpPatch& patch_;
   int fidelity_;
   double tolerance_;
+  std::size_t maxSegments_;
+  bool overflow_ = false;
   MappedPath out_;
 };
 
@@ -127,10 +135,29 @@ double ExpandTolerance(double extent, int fidelity) {
 
 MappedPath ExpandPath(const WarpPatch& patch, std::span<const PathSegment> path, bool closed,
                       int fidelity) {
+  return *ExpandPathWithin(patch, path, closed, fidelity, SIZE_MAX);
+}
+
+std::optional<MappedPath> ExpandPathWithin(const WarpPatch& patch,
+                                           std::span<const PathSegment> path, bool closed,
+                                           int fidelity, std::size_t maxSegments) {
+  if (path.size() > maxSegments) return std::nullopt;
   if (patch.IsIdentity() || path.empty()) {
-    return {std::vector<PathSegment>(path.begin(), path.end()), closed};
+    return MappedPath{std::vector<PathSegment>(path.begin(), path.end()), closed};
   }
-  return Expander(patch, fidelity).Run(path, closed);
+  return Expander(patch, fidelity, maxSegments).Run(path, closed);
+}
+
+MappedPath MapAnchors(const WarpPatch& patch, std::span<const PathSegment> path, bool closed) {
+  MappedPath out{{}, closed};
+  if (patch.IsIdentity()) {
+    out.segments.assign(path.begin(), path.end());
+    return out;
+  }
+  out.segments.reserve(path.size());
+  for (const PathSegment& s : path)
+    out.segments.push_back(MapAnchor(s, patch.MapWithJacobian(ToVec2(s.anchor))));
+  return out;
 }
 
 MappedPath MapPathForDisplay(const WarpPatch& patch, std::span<const PathSegment> path,

@@ -2,6 +2,8 @@
 // same mapping for showing an envelope that is not expanded yet.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,6 +47,17 @@ double ExpandTolerance(double extent, int fidelity);
 //   faults (it gives non-finite coordinates where it enters).
 MappedPath ExpandPath(const WarpPatch& patch, std::span<const PathSegment> path, bool closed,
                       int fidelity);
+
+// As ExpandPath, but gives up (none) as soon as the result would hold more than maxSegments
+// segments, so the work stays proportional to maxSegments whatever the warp makes of the path.
+std::optional<MappedPath> ExpandPathWithin(const WarpPatch& patch,
+                                           std::span<const PathSegment> path, bool closed,
+                                           int fidelity, std::size_t maxSegments);
+
+// One output segment per input segment: each anchor mapped with both its handles by the
+// Jacobian at the anchor. Exact at the anchors, coarse between them; the cheap picture of a
+// path whose subdivided image would be too large.
+MappedPath MapAnchors(const WarpPatch& patch, std::span<const PathSegment> path, bool closed);
 
 // What an unexpanded envelope shows: the same as ExpandPath at the envelope's fidelity, so the
 // picture before Expand is the art Expand will make.

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "host/session.h"
 #include "host/suites/host_suites.h"
@@ -73,7 +74,9 @@ Status API_CALL ViewPointToArtworkPoint(DocumentViewHandle handle, const IntPoin
   return Guarded("ViewPointToArtworkPoint", [&] {
     const DocumentView* view = FindView(handle);
     if (!view || !viewPoint || !artworkPoint) return kStatusBadParameter;
-    *artworkPoint = view->ViewToArtwork(*viewPoint);
+    const std::optional<RealPoint> point = view->ViewToArtwork(*viewPoint);
+    if (!point) return kStatusBadParameter;
+    *artworkPoint = *point;
     return kStatusOk;
   });
 }

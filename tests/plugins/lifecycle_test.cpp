@@ -29,6 +29,33 @@ TEST_P(LifecycleTest, MissingSuiteBeforeTheAlertIsSilentAndTheMessageIsHandled) 
   EXPECT_EQ(session.Suites().HeldTotal(), 0);
 }
 
+TEST_P(LifecycleTest, StartupWithoutTheBlockAllocatorAnswersSuiteNotFound) {
+  // "SP Blocks Suite" comes before the alert suite: its absence is silent, and Startup must
+  // not allocate through the empty slot.
+  session.Suites().MakeUnavailable("SP Blocks Suite");
+  EXPECT_EQ(plugin->Send(kCallerInterface, kSelectorStartup), kStatusSuiteNotFound);
+  EXPECT_TRUE(session.Filters().All().empty());
+  EXPECT_EQ(session.Memory().BlocksLent(), 0u);
+  EXPECT_TRUE(session.Toolkit().Runs().empty());  // 'S!Fd' is never shown
+  EXPECT_EQ(session.Suites().HeldTotal(), 0);
+}
+
+TEST_P(LifecycleTest, GetParametersWithoutADialogSuiteAnswersSuiteNotFound) {
+  // Once a silent failure has left the alert suite's slot empty, any later suite may be
+  // missing without a word too; Get Parameters must open no dialog then.
+  host::RegisteredFilter& filter = StartUp();
+  session.Suites().MakeUnavailable("ADM Basic Suite");
+  for (const char* suite : {"ADM Item Suite", "ADM List Suite", "ADM Entry Suite",
+                            "ADM Tracker Suite"}) {
+    SCOPED_TRACE(suite);
+    session.Suites().MakeUnavailable(suite);
+    EXPECT_EQ(GetParameters(filter), kStatusSuiteNotFound);
+    EXPECT_TRUE(session.Toolkit().Runs().empty());
+    EXPECT_EQ(session.Suites().HeldTotal(), 0);
+    session.Suites().MakeAvailable(suite);
+  }
+}
+
 TEST_P(LifecycleTest, UnloadAndReloadHandBackTheSameGlobals) {
   host::RegisteredFilter& filter = StartUp();
   ASSERT_EQ(plugin->Unload(), kStatusOk);

@@ -394,3 +394,27 @@ TEST_F(EngineTest, NonFiniteValuesEndTheRunWithoutChangingWhatWasMade) {
 
 }  // namespace
 }  // namespace shape_test
+
+namespace shape_test {
+namespace {
+
+TEST_F(EngineTest, AShapeCountFromACorruptRecordStopsAtTheMemoryBudget) {
+  // A record can hold any count; the document's budget ends the run (Go still answers 0).
+  session.Doc().SetMemoryBudget(std::size_t{8} << 20);
+  params.shapeCount = 2147483647;
+  Go();
+  EXPECT_TRUE(session.Doc().RanOutOfMemory());
+  EXPECT_LE(session.Doc().MemoryInUse(), session.Doc().MemoryBudget());
+  EXPECT_GT(TopArt().size(), 100u);  // it worked until the bound
+}
+
+TEST_F(EngineTest, TheArtLimitEndsARunLikeTheBudget) {
+  session.Doc().SetArtLimit(500);
+  params.shapeCount = 2147483647;
+  Go();
+  EXPECT_TRUE(session.Doc().RanOutOfMemory());
+  EXPECT_LE(TopArt().size(), 500u);
+}
+
+}  // namespace
+}  // namespace shape_test

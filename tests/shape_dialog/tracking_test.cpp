@@ -2,6 +2,8 @@
 // position in the document view; every event ends with the page refresh.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "dialog_fixture.h"
 
 namespace shape_dialog_test {
@@ -47,6 +49,20 @@ TEST_F(TrackingTest, EachButtonSetsItsValueFromTheHorizontalPosition) {
                   EXPECT_EQ(Calls("DefaultNotify"), 1);
                   EXPECT_EQ(ShownItems(dialog), ShownOnPage(c.page));
                   EXPECT_EQ(Params().currentPage, c.page);
+                }),
+                Action::Cancel()});
+    ExpectCleanRun();
+  }
+}
+
+TEST_F(TrackingTest, AnExtremePixelGivesAValueInTheItemsRange) {
+  for (const IntPoint pixel : {IntPoint{std::numeric_limits<int>::min(), 0},
+                               IntPoint{std::numeric_limits<int>::max(), 0},
+                               IntPoint{0, std::numeric_limits<int>::min()}}) {
+    SCOPED_TRACE(std::to_string(pixel.h) + "," + std::to_string(pixel.v));
+    Params().currentPage = 1;
+    OpenDialog({Action::Track(170, kModifierPickValue, pixel), Action::Call([&](Dialog& dialog) {
+                  EXPECT_EQ(Params().coreRadius, ItemOf(dialog, 4).Value());
                 }),
                 Action::Cancel()});
     ExpectCleanRun();

@@ -410,3 +410,40 @@ TEST(ExpandBadInputTest, NonFiniteNumbersDoNotFault) {
 
 }  // namespace
 }  // namespace host::geometry
+
+namespace host::geometry {
+namespace {
+
+TEST(ExpandWithinTest, GivesUpOnceTheResultWouldPassTheBound) {
+  const WarpPatch patch({0.0f, 100.0f, 100.0f, 0.0f}, {1, 0.5f, 0.0f, 0.0f, false});
+  // A closed square with long looping handles: many pieces per segment.
+  std::vector<PathSegment> square;
+  for (const RealPoint p : {RealPoint{0, 0}, RealPoint{100, 0}, RealPoint{100, 100},
+                            RealPoint{0, 100}})
+    square.push_back({p, {p.h - 300, p.v + 300}, {p.h + 300, p.v + 300}, 0});
+  const MappedPath whole = ExpandPath(patch, square, true, 100);
+  ASSERT_GT(whole.segments.size(), 20u);
+  const auto fits = ExpandPathWithin(patch, square, true, 100, whole.segments.size());
+  ASSERT_TRUE(fits);
+  EXPECT_EQ(fits->segments.size(), whole.segments.size());
+  EXPECT_FALSE(ExpandPathWithin(patch, square, true, 100, whole.segments.size() - 1));
+  EXPECT_FALSE(ExpandPathWithin(patch, square, true, 100, 3));  // the input alone is too long
+}
+
+TEST(ExpandWithinTest, MapAnchorsKeepsOneSegmentPerSegmentWithMappedAnchors) {
+  const WarpPatch patch({0.0f, 100.0f, 100.0f, 0.0f}, {1, 0.5f, 0.0f, 0.0f, false});
+  const std::vector<PathSegment> path = {{{10, 10}, {0, 10}, {20, 10}, 1},
+                                         {{90, 50}, {80, 50}, {95, 60}, 0}};
+  const MappedPath mapped = MapAnchors(patch, path, false);
+  ASSERT_EQ(mapped.segments.size(), 2u);
+  EXPECT_FALSE(mapped.closed);
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const Vec2 expected = patch.MapWithJacobian(ToVec2(path[i].anchor)).point;
+    EXPECT_FLOAT_EQ(mapped.segments[i].anchor.h, static_cast<float>(expected.x));
+    EXPECT_FLOAT_EQ(mapped.segments[i].anchor.v, static_cast<float>(expected.y));
+    EXPECT_EQ(mapped.segments[i].corner, path[i].corner);
+  }
+}
+
+}  // namespace
+}  // namespace host::geometry
