@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import {
-  openFilter, MORFLE, openSvg, documentJson, screenPoint, root,
+  openFilter, chooseEntry, MORFLE, openSvg, documentJson, screenPoint, root,
 } from './studio.mjs';
 import { useStudio } from './fixture.mjs';
 
@@ -33,7 +33,9 @@ test('Morfle warps only the two objects selected with click and shift-click', as
     .map((a, i) => (a.attributes.selected ? i : -1)).filter((i) => i >= 0);
   assert.deepEqual(selected, [1, 3], 'the sun and the star are selected');
 
+  // A named style: "Random warp" may draw no warp at all for an object, as the filter allows.
   const dialog = await openFilter(page, MORFLE);
+  await chooseEntry(page, dialog, 'Arc');
   await dialog.getByRole('button', { name: 'OK' }).click();
   await dialog.waitFor({ state: 'detached' });
 
