@@ -1,7 +1,5 @@
 #include "app/document_file.h"
 
-#include <sstream>
-
 #include "app/file_io.h"
 #include "host/output/write_json.h"
 #include "host/output/write_svg.h"
@@ -28,19 +26,14 @@ std::optional<DocumentFormat> OutputFormat(const std::string& path, const std::s
   return std::nullopt;
 }
 
-std::string DocumentText(const host::Document& document, DocumentFormat format,
-                         const host::SvgArtIds& ids) {
-  std::ostringstream out;
-  if (format == DocumentFormat::Svg)
-    host::WriteSvg(document, out, ids);
-  else
-    host::WriteJson(document, out);
-  return out.str();
-}
-
 void WriteDocument(const host::Document& document, const std::string& path, DocumentFormat format,
                    const host::SvgArtIds& ids) {
-  WriteFileAtomically(path, DocumentText(document, format, ids));
+  WriteFileAtomically(path, [&](std::ostream& out) {
+    if (format == DocumentFormat::Svg)
+      host::WriteSvg(document, out, ids);
+    else
+      host::WriteJson(document, out);
+  });
 }
 
 }  // namespace app

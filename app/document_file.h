@@ -17,12 +17,9 @@ enum class DocumentFormat { Svg, Json };
 std::optional<DocumentFormat> OutputFormat(const std::string& path, const std::string& format,
                                            std::string* problem);
 
-// ids: the id attributes SVG keeps for art (see host::WriteSvg).
-std::string DocumentText(const host::Document& document, DocumentFormat format,
-                         const host::SvgArtIds& ids = {});
-
-// Writes through a temporary file renamed over path ("-": standard output); throws FileError
-// with the system's reason.
+// Streams the document through a temporary file renamed over path ("-": standard output);
+// throws FileError with the system's reason. ids: the id attributes SVG keeps for art (see
+// host::WriteSvg).
 void WriteDocument(const host::Document& document, const std::string& path, DocumentFormat format,
                    const host::SvgArtIds& ids = {});
 

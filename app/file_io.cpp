@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <ostream>
+#include <streambuf>
 #include <vector>
 
 namespace app {
@@ -52,6 +54,48 @@ void WriteAll(int fd, std::string_view contents, const std::string& name) {
   }
 }
 
+// A stream buffer over a descriptor: output collects in a buffer of 1 MiB that WriteAll empties,
+// so a failed write throws FileError (an ostream with badbit in exceptions() passes it on).
+class DescriptorBuffer : public std::streambuf {
+ public:
+  DescriptorBuffer(int fd, const std::string& name) : fd_(fd), name_(name), buffer_(std::size_t{1} << 20) {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    Empty();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override {
+    Empty();
+    return 0;
+  }
+
+ private:
+  void Empty() {
+    WriteAll(fd_, {pbase(), static_cast<std::size_t>(pptr() - pbase())}, name_);
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+  }
+
+  int fd_;
+  const std::string& name_;
+  std::vector<char> buffer_;
+};
+
+// Everything `write` puts out, to the descriptor; throws FileError when a write fails.
+void StreamTo(int fd, const std::string& name, const StreamWriter& write) {
+  DescriptorBuffer buffer(fd, name);
+  std::ostream out(&buffer);
+  out.exceptions(std::ios::badbit);
+  write(out);
+  out.flush();
+}
+
 fs::path ParentOf(const std::string& path) {
   const fs::path parent = fs::path(path).parent_path();
   return parent.empty() ? fs::path(".") : parent;
@@ -77,9 +121,9 @@ std::string ReadBoundedStdin(std::size_t maxBytes, std::string_view what) {
   return ReadUpTo(STDIN_FILENO, maxBytes, std::string(what) + " on standard input");
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view contents) {
+void WriteFileAtomically(const std::string& path, const StreamWriter& write) {
   if (path == "-") {
-    std::cout.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    write(std::cout);
     std::cout.flush();
     if (!std::cout) throw FileError("cannot write to standard output");
     return;
@@ -89,7 +133,7 @@ void WriteFileAtomically(const std::string& path, std::string_view contents) {
   if (exists && !S_ISREG(existing.st_mode)) {
     Descriptor out{::open(path.c_str(), O_WRONLY | O_CLOEXEC)};
     if (out.fd < 0) throw FileError("cannot write " + path + ": " + Reason());
-    WriteAll(out.fd, contents, path);
+    StreamTo(out.fd, path, write);
     return;
   }
   std::string temporary = (ParentOf(path) / ("." + fs::path(path).filename().string() + ".XXXXXX")).string();
@@ -104,7 +148,7 @@ void WriteFileAtomically(const std::string& path, std::string_view contents) {
       mode = 0666 & ~mask;
     }
     if (::fchmod(out.fd, mode) != 0) throw FileError("cannot write " + path + ": " + Reason());
-    WriteAll(out.fd, contents, path);
+    StreamTo(out.fd, path, write);
     if (::fsync(out.fd) != 0) throw FileError("cannot write " + path + ": " + Reason());
     const int fd = out.fd;
     out.fd = -1;
@@ -115,6 +159,12 @@ void WriteFileAtomically(const std::string& path, std::string_view contents) {
     ::unlink(temporary.c_str());
     throw;
   }
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view contents) {
+  WriteFileAtomically(path, [contents](std::ostream& out) {
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+  });
 }
 
 std::string OutputProblem(const std::string& path) {

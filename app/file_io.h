@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,10 +24,15 @@ std::string ReadBoundedFile(const std::string& path, std::size_t maxBytes, std::
 // Standard input, at most maxBytes of it; FileError past that.
 std::string ReadBoundedStdin(std::size_t maxBytes, std::string_view what);
 
-// Writes contents to a temporary file beside path, checking every write, and renames it over
-// path, so a failed or interrupted write leaves path as it was. A path that exists and is not
-// a regular file (/dev/null, a FIFO) is written directly instead of being replaced. "-" writes
-// to standard output. Throws FileError with the system's reason.
+// Puts a file's contents out, a piece at a time.
+using StreamWriter = std::function<void(std::ostream&)>;
+
+// Streams what `write` puts out to a temporary file beside path, checking every write, and
+// renames it over path, so a failed or interrupted write leaves path as it was; the contents
+// are never held whole in memory. A path that exists and is not a regular file (/dev/null, a
+// FIFO) is written directly instead of being replaced. "-" writes to standard output. Throws
+// FileError with the system's reason, and passes on what `write` throws (path unchanged).
+void WriteFileAtomically(const std::string& path, const StreamWriter& write);
 void WriteFileAtomically(const std::string& path, std::string_view contents);
 
 // Why path cannot take an output, or empty when it can: a folder, a missing or unwritable

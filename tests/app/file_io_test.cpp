@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
 
 namespace app {
 namespace {
@@ -62,6 +65,38 @@ TEST_F(FileIoTest, WritesReplaceWholeKeepPermissionsAndLeaveNoTemporaryFile) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   EXPECT_THROW(WriteFileAtomically(Path("none/out.svg"), "x"), FileError);
+}
+
+TEST_F(FileIoTest, StreamedWritesArriveWholeOrNotAtAll) {
+  // More than the writer's buffer, in many small pieces.
+  std::string expected;
+  WriteFileAtomically(Path("big.svg"), [&](std::ostream& out) {
+    for (int i = 0; i < 300000; ++i) {
+      const std::string piece = std::to_string(i) + ' ';
+      out << piece;
+      expected += piece;
+    }
+  });
+  EXPECT_EQ(Read("big.svg"), expected);
+
+  std::ofstream(Path("kept.svg")) << "old";
+  EXPECT_THROW(WriteFileAtomically(Path("kept.svg"),
+                                   [](std::ostream& out) {
+                                     out << std::string(3 << 20, 'x');
+                                     throw std::runtime_error("the writer failed");
+                                   }),
+               std::runtime_error);
+  EXPECT_EQ(Read("kept.svg"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(FileIoTest, AFullDeviceIsReportedWithTheSystemsReason) {
+  try {
+    WriteFileAtomically("/dev/full", [](std::ostream& out) { out << std::string(2 << 20, 'x'); });
+    ADD_FAILURE() << "a write to /dev/full succeeded";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(FileIoTest, ADeviceIsWrittenNotReplaced) {
