@@ -269,24 +269,54 @@ struct Basis {
   std::array<double, 4> slope{};
 };
 
-Basis BernsteinBasis(int degree, double x) {
+// The degree is a template argument and the loops are unrolled, so that the values stay in
+// registers: the patch is evaluated for every sample of every expanded segment.
+template <int Degree>
+Basis BernsteinBasis(double x) {
   Basis basis;
   std::array<double, 4> b{1.0, 0.0, 0.0, 0.0};
   std::array<double, 4> lower{};
-  for (int k = 1; k <= degree; ++k) {
+#pragma GCC unroll 4
+  for (int k = 1; k <= Degree; ++k) {
     lower = b;
     b[k] = x * lower[k - 1];
+#pragma GCC unroll 4
     for (int i = k - 1; i >= 1; --i) b[i] = (1.0 - x) * lower[i] + x * lower[i - 1];
     b[0] = (1.0 - x) * lower[0];
   }
   basis.value = b;
-  for (int i = 0; i <= degree; ++i) {
+#pragma GCC unroll 4
+  for (int i = 0; i <= Degree; ++i) {
     const double left = i > 0 ? lower[i - 1] : 0.0;
-    const double right = i < degree ? lower[i] : 0.0;
-    basis.slope[i] = degree * (left - right);
+    const double right = i < Degree ? lower[i] : 0.0;
+    basis.slope[i] = Degree * (left - right);
   }
   return basis;
 }
+
+// Q and its partial derivatives in s and t for a net of Rows x Cols points.
+template <int Rows, int Cols>
+PatchSums SumPatch(const ControlNet& net, double s, double t) {
+  const Basis bs = BernsteinBasis<Cols - 1>(s);
+  const Basis bt = BernsteinBasis<Rows - 1>(t);
+  PatchSums sums;
+  for (int j = 0; j < Rows; ++j) {
+    for (int i = 0; i < Cols; ++i) {
+      const Vec2 c = net.c[j][i];
+      sums.q = sums.q + (bt.value[j] * bs.value[i]) * c;
+      sums.qs = sums.qs + (bt.value[j] * bs.slope[i]) * c;
+      sums.qt = sums.qt + (bt.slope[j] * bs.value[i]) * c;
+    }
+  }
+  return sums;
+}
+
+template <int Rows>
+constexpr std::array<PatchSummer, 3> kSummersOfRows{SumPatch<Rows, 2>, SumPatch<Rows, 3>, SumPatch<Rows, 4>};
+
+// Indexed by rows - 2 and cols - 2.
+constexpr std::array<std::array<PatchSummer, 3>, 3> kSummers{kSummersOfRows<2>, kSummersOfRows<3>,
+                                                             kSummersOfRows<4>};
 
 }  // namespace
 
@@ -343,6 +373,7 @@ WarpPatch::WarpPatch(const RealRect& box, const WarpParams& params) {
     left_ = top_ = 0.0;
   }
   net_ = identity_ ? UniformNet(2, 2, width_, height_) : BuildControlNet(width_, height_, params);
+  sum_ = kSummers[net_.rows - 2][net_.cols - 2];
   if (!identity_) taper_ = Taper(width_, height_, horizontal, vertical);
 }
 
@@ -362,17 +393,7 @@ MappedPoint WarpPatch::MapWithJacobian(Vec2 p) const {
   if (identity_) return {p, Jacobian{}};
   const double s = (p.x - left_) / width_;
   const double t = (top_ - p.y) / height_;
-  const Basis bs = BernsteinBasis(net_.cols - 1, s);
-  const Basis bt = BernsteinBasis(net_.rows - 1, t);
-  Vec2 q, qs, qt;  // Q and its partial derivatives in s and t
-  for (int j = 0; j < net_.rows; ++j) {
-    for (int i = 0; i < net_.cols; ++i) {
-      const Vec2 c = net_.c[j][i];
-      q = q + (bt.value[j] * bs.value[i]) * c;
-      qs = qs + (bt.value[j] * bs.slope[i]) * c;
-      qt = qt + (bt.slope[j] * bs.value[i]) * c;
-    }
-  }
+  auto [q, qs, qt] = sum_(net_, s, t);
   if (!taper_.IsIdentity()) {
     const Taper::Result tapered = taper_.Apply(q);
     const auto through = [&](Vec2 d) {

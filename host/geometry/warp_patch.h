@@ -72,6 +72,12 @@ struct Jacobian {
   Vec2 operator*(Vec2 d) const { return {xx * d.x + xy * d.y, yx * d.x + yy * d.y}; }
 };
 
+// Q(s, t) of a patch and its partial derivatives in s and t.
+struct PatchSums {
+  Vec2 q, qs, qt;
+};
+using PatchSummer = PatchSums (*)(const ControlNet& net, double s, double t);
+
 struct MappedPoint {
   Vec2 point;
   Jacobian jacobian;
@@ -111,6 +117,7 @@ class WarpPatch {
  private:
   double left_ = 0.0, top_ = 0.0, width_ = 0.0, height_ = 0.0;
   ControlNet net_;
+  PatchSummer sum_ = nullptr;  // the sums for net_'s size
   Taper taper_;
   bool identity_ = true;
 };
