@@ -2,17 +2,32 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace host::output {
 
-void WriteFloat(std::ostream& out, float value) {
+namespace {
+
+// Fills chars with the text of value and returns its length.
+std::size_t FloatText(char (&chars)[32], float value) {
   if (!std::isfinite(value)) {
-    out << "null";
-    return;
+    std::memcpy(chars, "null", 4);
+    return 4;
   }
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  out.write(text, result.ptr - text);
+  return static_cast<std::size_t>(std::to_chars(chars, chars + sizeof chars, value).ptr - chars);
+}
+
+}  // namespace
+
+void WriteFloat(std::ostream& out, float value) {
+  char chars[32];
+  out.write(chars, static_cast<std::streamsize>(FloatText(chars, value)));
+}
+
+void AppendFloat(std::string& text, float value) {
+  char chars[32];
+  text.append(chars, FloatText(chars, value));
 }
 
 void WriteInteger(std::ostream& out, std::int64_t value) {

@@ -1,6 +1,7 @@
 #include "host/output/write_svg.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/document/envelope_warp.h"
@@ -167,37 +168,40 @@ class SvgWriter {
     out_ << "/>\n";
   }
 
-  void WritePoint(const RealPoint& p) {
-    WriteFloat(out_, p.h);
-    out_ << ' ';
-    WriteFloat(out_, pageHeight_ - p.v);
+  void AppendPoint(const RealPoint& p) {
+    output::AppendFloat(pathText_, p.h);
+    pathText_ += ' ';
+    output::AppendFloat(pathText_, pageHeight_ - p.v);
   }
 
-  // One subpath: the curves through the anchors, straight where both handles lie on them.
+  // One subpath: the curves through the anchors, straight where both handles lie on them. The
+  // text is built in pathText_ and written at once: paths are most of a large document.
   void WritePathData(const Art& path, bool& first) {
     if (path.Segments().empty()) return;
     const geometry::MappedPath shown = MapThrough(warps_, path.Segments(), path.Closed());
     const std::vector<PathSegment>& s = shown.segments;
-    out_ << (first ? "M " : " M ");
+    pathText_.clear();
+    pathText_ += first ? "M " : " M ";
     first = false;
-    WritePoint(s[0].anchor);
+    AppendPoint(s[0].anchor);
     const std::size_t count = geometry::SegmentCount(s.size(), shown.closed);
     for (std::size_t i = 0; i < count; ++i) {
       const PathSegment& from = s[i];
       const PathSegment& to = s[(i + 1) % s.size()];
       const auto same = [](RealPoint a, RealPoint b) { return a.h == b.h && a.v == b.v; };
       if (same(from.out, from.anchor) && same(to.in, to.anchor)) {
-        out_ << " L ";
+        pathText_ += " L ";
       } else {
-        out_ << " C ";
-        WritePoint(from.out);
-        out_ << ' ';
-        WritePoint(to.in);
-        out_ << ' ';
+        pathText_ += " C ";
+        AppendPoint(from.out);
+        pathText_ += ' ';
+        AppendPoint(to.in);
+        pathText_ += ' ';
       }
-      WritePoint(to.anchor);
+      AppendPoint(to.anchor);
     }
-    if (shown.closed) out_ << " Z";
+    if (shown.closed) pathText_ += " Z";
+    out_.write(pathText_.data(), static_cast<std::streamsize>(pathText_.size()));
   }
 
   void WriteColorAttribute(std::string_view name, const std::optional<output::Srgb>& rgb) {
@@ -242,6 +246,7 @@ class SvgWriter {
   float pageHeight_ = 0.0f;
   WarpChain warps_;  // of the envelopes being written, innermost first
   int depth_ = 0;
+  std::string pathText_;  // reused, so that its capacity is kept from path to path
 };
 
 }  // namespace
