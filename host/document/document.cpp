@@ -204,6 +204,9 @@ void Document::ReplaceSegments(Art& path, std::vector<PathSegment> segments) {
     segmentsHeld_ -= added;
     throw;
   }
+  // Computed paths arrive with the slack of their growth; the budget counts segments, so the
+  // path keeps no more room than it holds (a tenth of a large warp's memory otherwise).
+  segments.shrink_to_fit();
   path.segments_ = std::move(segments);
 }
 
