@@ -9,23 +9,23 @@
 #include <fstream>
 #include <sstream>
 
+#include "temp_folder.h"
+
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class CommandLineTest : public testing::Test {
+// Runs in its folder, so that relative names in the command lines land there.
+class CommandLineTest : public TempFolderTest {
  protected:
-  fs::path dir = fs::temp_directory_path() / "vt27_command_line_test";
-
   void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TempFolderTest::SetUp();
     fs::current_path(dir);
   }
   void TearDown() override {
     fs::current_path(fs::temp_directory_path());
-    fs::remove_all(dir);
+    TempFolderTest::TearDown();
   }
 
   struct Outcome {
@@ -42,10 +42,6 @@ class CommandLineTest : public testing::Test {
     std::cout.rdbuf(oldOut);
     std::cerr.rdbuf(oldErr);
     return {code, out.str(), err.str()};
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
   }
 };
 

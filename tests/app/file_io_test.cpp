@@ -11,25 +11,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "temp_folder.h"
+
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileIoTest : public testing::Test {
- protected:
-  fs::path dir = fs::temp_directory_path() / "vt27_file_io_test";
-  void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Path(const char* name) { return (dir / name).string(); }
-  std::string Read(const char* name) {
-    std::ifstream in(Path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-};
+using FileIoTest = TempFolderTest;
 
 TEST_F(FileIoTest, ReadsOnlyRegularFilesWithinTheirBound) {
   std::ofstream(Path("small")) << "12345";

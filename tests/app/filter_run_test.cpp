@@ -7,20 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "temp_folder.h"
+
 namespace app {
 namespace {
 
-class FilterRunTest : public testing::Test {
+class FilterRunTest : public TempFolderTest {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "vt27_run_test";
-
-  void SetUp() override { std::filesystem::create_directories(dir); }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::string Path(const char* name) { return (dir / name).string(); }
-  std::string Read(const char* name) {
-    std::ifstream in(Path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
 
   RunOptions Options(std::vector<Intent> intents = {}) {
     RunOptions o;

@@ -12,19 +12,14 @@
 
 #include "app/filters.h"
 #include "shape/shape_params.h"
+#include "temp_folder.h"
 
 namespace app {
 namespace {
 
-class RecordFileTest : public testing::Test {
+class RecordFileTest : public TempFolderTest {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "vt27_record_test";
   const RecordLayout& layout = Contoura().layout;
-
-  void SetUp() override { std::filesystem::create_directories(dir); }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::string Path(const char* name) { return (dir / name).string(); }
-  void Write(const char* name, const std::string& text) { std::ofstream(Path(name)) << text; }
 };
 
 TEST_F(RecordFileTest, RawAndJsonRoundTrip) {
