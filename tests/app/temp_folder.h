@@ -1,8 +1,10 @@
 // A fixture with a fresh, empty folder of its own for each test, named after the test suite
-// and removed afterwards, with the file helpers the command line's tests share.
+// and the process (so that test runs side by side never share it) and removed afterwards,
+// with the file helpers the command line's tests share.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +17,8 @@ class TempFolderTest : public testing::Test {
  protected:
   std::filesystem::path dir =
       std::filesystem::temp_directory_path() /
-      ("vt27_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()));
+      ("vt27_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "_" +
+       std::to_string(::getpid()));
 
   void SetUp() override {
     std::filesystem::remove_all(dir);
