@@ -6,12 +6,6 @@
 
 namespace app {
 
-namespace {
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-}  // namespace
-
 std::optional<DocumentFormat> OutputFormat(const std::string& path, const std::string& format,
                                            std::string* problem) {
   if (format == "svg") return DocumentFormat::Svg;
@@ -20,8 +14,8 @@ std::optional<DocumentFormat> OutputFormat(const std::string& path, const std::s
     *problem = "--format takes svg or json, not '" + format + "'";
     return std::nullopt;
   }
-  if (path == "-" || EndsWith(path, ".svg")) return DocumentFormat::Svg;
-  if (EndsWith(path, ".json")) return DocumentFormat::Json;
+  if (path == "-" || path.ends_with(".svg")) return DocumentFormat::Svg;
+  if (path.ends_with(".json")) return DocumentFormat::Json;
   *problem = "the output " + path + " must end in .svg or .json (or give --format svg|json)";
   return std::nullopt;
 }

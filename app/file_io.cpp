@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 std::string Reason() { return std::strerror(errno); }
 
+// "cannot write PATH: " and the system's reason for the call that just failed.
+std::string CannotWrite(const std::string& path) { return "cannot write " + path + ": " + Reason(); }
+
 // Closes the descriptor when it leaves scope.
 struct Descriptor {
   int fd;
@@ -49,7 +52,7 @@ void WriteAll(int fd, std::string_view contents, const std::string& name) {
   while (!contents.empty()) {
     const ssize_t n = ::write(fd, contents.data(), contents.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw FileError("cannot write " + name + ": " + Reason());
+    if (n <= 0) throw FileError(CannotWrite(name));
     contents.remove_prefix(static_cast<std::size_t>(n));
   }
 }
@@ -132,13 +135,13 @@ void WriteFileAtomically(const std::string& path, const StreamWriter& write) {
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   if (exists && !S_ISREG(existing.st_mode)) {
     Descriptor out{::open(path.c_str(), O_WRONLY | O_CLOEXEC)};
-    if (out.fd < 0) throw FileError("cannot write " + path + ": " + Reason());
+    if (out.fd < 0) throw FileError(CannotWrite(path));
     StreamTo(out.fd, path, write);
     return;
   }
   std::string temporary = (ParentOf(path) / ("." + fs::path(path).filename().string() + ".XXXXXX")).string();
   Descriptor out{::mkstemp(temporary.data())};
-  if (out.fd < 0) throw FileError("cannot write " + path + ": " + Reason());
+  if (out.fd < 0) throw FileError(CannotWrite(path));
   try {
     // The file keeps the permissions it had, or gets those a new file would.
     mode_t mode = existing.st_mode & 07777;
@@ -147,14 +150,14 @@ void WriteFileAtomically(const std::string& path, const StreamWriter& write) {
       ::umask(mask);
       mode = 0666 & ~mask;
     }
-    if (::fchmod(out.fd, mode) != 0) throw FileError("cannot write " + path + ": " + Reason());
+    if (::fchmod(out.fd, mode) != 0) throw FileError(CannotWrite(path));
     StreamTo(out.fd, path, write);
-    if (::fsync(out.fd) != 0) throw FileError("cannot write " + path + ": " + Reason());
+    if (::fsync(out.fd) != 0) throw FileError(CannotWrite(path));
     const int fd = out.fd;
     out.fd = -1;
-    if (::close(fd) != 0) throw FileError("cannot write " + path + ": " + Reason());
+    if (::close(fd) != 0) throw FileError(CannotWrite(path));
     if (std::rename(temporary.c_str(), path.c_str()) != 0)
-      throw FileError("cannot write " + path + ": " + Reason());
+      throw FileError(CannotWrite(path));
   } catch (...) {
     ::unlink(temporary.c_str());
     throw;
@@ -174,14 +177,14 @@ std::string OutputProblem(const std::string& path) {
   const fs::file_status status = fs::status(path, ec);
   if (fs::is_directory(status)) return path + " is a folder; name a file in it";
   if (fs::exists(status)) {
-    if (::access(path.c_str(), W_OK) != 0) return "cannot write " + path + ": " + Reason();
+    if (::access(path.c_str(), W_OK) != 0) return CannotWrite(path);
     if (!fs::is_regular_file(status)) return {};  // written directly, see WriteFileAtomically
   }
   const fs::path parent = ParentOf(path);
   const fs::file_status folder = fs::status(parent, ec);
   if (!fs::exists(folder)) return "cannot write " + path + ": the folder " + parent.string() + " does not exist";
   if (!fs::is_directory(folder)) return "cannot write " + path + ": " + parent.string() + " is not a folder";
-  if (::access(parent.c_str(), W_OK | X_OK) != 0) return "cannot write " + path + ": " + Reason();
+  if (::access(parent.c_str(), W_OK | X_OK) != 0) return CannotWrite(path);
   return {};
 }
 

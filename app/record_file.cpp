@@ -99,7 +99,7 @@ const FieldInfo& FindOrThrow(const RecordLayout& layout, const std::string& name
 }  // namespace
 
 bool IsJsonRecordPath(const std::string& path) {
-  return path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0;
+  return path.ends_with(".json");
 }
 
 std::vector<unsigned char> ReadRecord(const std::string& path, const RecordLayout& layout) {
