@@ -11,8 +11,8 @@ cmake --build build/test -j"$(nproc)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=1"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
 # The studio's page: its pure modules, then end to end in Debian's Chromium driven by
-# playwright-core, on the sanitized build.
+# playwright-core, on the sanitized build. Any Node.js from 18 on (NODE picks another one).
 FILTERHOST=build/test/app/filterhost \
-  node --test --test-concurrency=1 --test-timeout=180000 tests/web/ tests/e2e/
+  "${NODE:-node}" --test --test-concurrency=1 tests/web/ tests/e2e/
 scripts/fuzz.sh 12  # every fuzz target briefly; a longer run: scripts/fuzz.sh 3600
 scripts/test-windows.sh
