@@ -4,12 +4,12 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <map>
 #include <thread>
 
 #include "app/studio/access.h"
+#include "app/studio/page_files.h"
 #include "host/input/svg_limits.h"
 
 namespace app::studio {
@@ -26,12 +26,6 @@ void Send(httplib::Response& res, const Answer& answer) {
   res.set_content(answer.body, answer.contentType.c_str());
 }
 
-// The source tree's web/ folder from the program's place: build/X/app/filterhost -> web/.
-fs::path DefaultWebDir() {
-  const fs::path self = fs::read_symlink("/proc/self/exe");
-  return self.parent_path().parent_path().parent_path().parent_path() / "web";
-}
-
 const char* ContentType(const fs::path& file) {
   static const std::map<std::string, const char*> kTypes = {
       {".html", "text/html; charset=utf-8"}, {".js", "text/javascript; charset=utf-8"},
@@ -41,25 +35,13 @@ const char* ContentType(const fs::path& file) {
   return it == kTypes.end() ? "application/octet-stream" : it->second;
 }
 
-// A file of the page by its name under the web folder; names that climb out are refused.
-bool ReadWebFile(const fs::path& dir, const std::string& name, std::string& content) {
-  if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') return false;
-  for (const char c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '/' && c != '.' && c != '-' && c != '_')
-      return false;
-  std::ifstream in(dir / name, std::ios::binary);
-  if (!in || fs::is_directory(dir / name)) return false;
-  content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
-
 }  // namespace
 
 std::size_t MaxUploadBytes() { return host::svg::kMaxFileBytes; }
 
 struct Server::Impl {
   explicit Impl(const ServerOptions& options)
-      : webDir(options.webDir.empty() ? DefaultWebDir() : fs::path(options.webDir)),
+      : pages(options.webDir),
         token(NewToken()) {
     StartSession(options.studio);
     Routes();
@@ -170,20 +152,20 @@ struct Server::Impl {
     });
 
     http.Get("/", [this](const httplib::Request&, httplib::Response& res) {
-      std::string page;
-      if (!ReadWebFile(webDir, "index.html", page)) {
-        Send(res, ErrorAnswer(404, "the page's files are not in " + webDir.string()));
+      const std::optional<std::string> page = pages.Read("index.html");
+      if (!page) {
+        Send(res, ErrorAnswer(404, "the page's files are not in " + pages.Where()));
         return;
       }
       res.set_header("Set-Cookie", std::string(kTokenCookie) + "=" + token +
                                        "; HttpOnly; SameSite=Strict; Path=/");
-      Send(res, {200, page, ContentType("index.html")});
+      Send(res, {200, *page, ContentType("index.html")});
     });
     http.Get(R"(/web/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
-      std::string content;
       const std::string name = req.matches[1];
-      if (!ReadWebFile(webDir, name, content)) return Send(res, ErrorAnswer(404, "no file " + name));
-      Send(res, {200, content, ContentType(name)});
+      const std::optional<std::string> content = pages.Read(name);
+      if (!content) return Send(res, ErrorAnswer(404, "no file " + name));
+      Send(res, {200, *content, ContentType(name)});
     });
     http.Get("/api/state", [this](const httplib::Request& req, httplib::Response& res) {
       if (req.has_param("after")) {
@@ -226,7 +208,7 @@ struct Server::Impl {
     });
   }
 
-  fs::path webDir;
+  PageFiles pages;
   std::string token;
   int port = 0;
   JobQueue jobs;

@@ -12,7 +12,7 @@ namespace app::studio {
 struct ServerOptions {
   StudioOptions studio;
   int port = 0;        // 0: a free port
-  std::string webDir;  // the page's files; empty: the source tree's web/ beside the build
+  std::string webDir;  // a folder of the page's files; empty: those built into the program
 };
 
 // Largest upload (a drawing or a record), as the SVG reader's own limit.

@@ -55,7 +55,8 @@ std::function<int(const std::string& pluginDir)> AddStudioOptions(CLI::App& comm
       ->check(CLI::Range(0, 65535));
   command.add_option("--seed", options->seed, "Seed of the host's random numbers (printed when not given)")
       ->option_text("N");
-  command.add_option("--web-dir", options->server.webDir, "Folder of the page's files (default: web/)")
+  command.add_option("--web-dir", options->server.webDir,
+                     "Serve the page's files from this folder (default: those built into the program)")
       ->option_text("DIR");
   command.footer(R"(
 Examples:
