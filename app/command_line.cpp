@@ -9,6 +9,7 @@
 #include "app/gallery.h"
 #include "app/name_match.h"
 #include "app/sheet.h"
+#include "app/version.h"
 
 namespace app {
 
@@ -308,6 +309,8 @@ CommandLine::CommandLine() : parts_(std::make_unique<Parts>()) {
   cli.footer(kMainFooter);
   cli.require_subcommand(1);
   cli.add_option("--plugin-dir", p.pluginDir, "Folder that holds the plug-in libraries")->option_text("DIR");
+  cli.set_version_flag("--version", [&p] { return VersionText(p.pluginDir); },
+                       "Show the version, and which plug-ins it loads from where");
 
   CLI::App* contoura = cli.add_subcommand("contoura", "Run the shape filter: make shapes in a new document");
   contoura->footer(kContouraFooter);

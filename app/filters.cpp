@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "host/plugin_library.h"
 #include "shape/shape_params.h"
 #include "warp/warp_params.h"
 
@@ -49,8 +50,14 @@ std::string PluginPath(const FilterInfo& filter, const std::string& dir) {
   namespace fs = std::filesystem;
   const std::string file = std::string(filter.library) + ".so";
   if (!dir.empty()) return (fs::path(dir) / file).string();
-  const fs::path self = fs::read_symlink("/proc/self/exe");
-  return (self.parent_path().parent_path() / "plugins" / file).string();
+  // The program's real place: a link to it (as in /usr/local/bin) finds the same plug-ins.
+  const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+  const fs::path installed = prefix / VT27_INSTALL_PLUGIN_DIR / file;
+  const fs::path built = prefix / "plugins" / file;
+  for (const fs::path& path : {installed, built})
+    if (fs::is_regular_file(path)) return path.string();
+  throw host::LoadError(file + " is in neither " + installed.parent_path().string() + " nor " +
+                        built.parent_path().string() + "; give its folder with --plugin-dir");
 }
 
 }  // namespace app

@@ -30,8 +30,10 @@ const FilterInfo& Morfle();
 // Null for an unknown name.
 const FilterInfo* FindFilter(const std::string& command);
 
-// The plug-in library: in dir when given, else in the plugins folder beside the program's
-// build folder (build/X/app/filterhost -> build/X/plugins).
+// The plug-in library: in dir when one is given; otherwise where an installed program keeps it
+// (bin/filterhost -> lib/filterhost/plugins), then where the build tree puts it
+// (build/X/app/filterhost -> build/X/plugins). Throws host::LoadError, naming the places
+// looked at, when it is in none of them.
 std::string PluginPath(const FilterInfo& filter, const std::string& dir);
 
 }  // namespace app

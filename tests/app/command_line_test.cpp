@@ -1,12 +1,14 @@
 // filterhost as a person types it: the mistakes people make, each met with a clear message and
 // an honest exit code, and what the parser makes of good command lines.
 #include "app/command_line.h"
+#include "app/version.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "temp_folder.h"
@@ -265,6 +267,30 @@ TEST_F(CommandLineTest, HelpNamesOptionValuesAndShowsOnlyItsOwnExamples) {
                              "value beside the button is taken from where the mouse is", "filterhost contoura --preset Star"})
     EXPECT_NE(contoura.out.find(phrase), std::string::npos) << phrase;
   EXPECT_EQ(contoura.out.find("filterhost morfle samples"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, VersionSaysWhichPluginsItLoadsFromWhere) {
+  // Each line as its words: the version, then each plug-in and its file or why it did not load.
+  const auto words = [](const std::string& text) {
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream words(line);
+      lines.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+    }
+    return lines;
+  };
+  const Outcome found = Run({"--version"});
+  EXPECT_EQ(found.code, 0);
+  const auto lines = words(found.out);
+  ASSERT_EQ(lines.size(), 3u) << found.out;
+  EXPECT_EQ(lines[0].at(0), "filterhost");
+  EXPECT_EQ(lines[1], (std::vector<std::string>{"VT27_Contoura", VT27_PLUGIN_DIR "/VT27_Contoura.so"}));
+  EXPECT_EQ(lines[2], (std::vector<std::string>{"VT27_Morfle", VT27_PLUGIN_DIR "/VT27_Morfle.so"}));
+  const auto missing = words(VersionText(dir.string()));
+  ASSERT_EQ(missing.size(), 3u);
+  EXPECT_EQ(missing[2], (std::vector<std::string>{"VT27_Morfle", "not", "loaded:", "cannot", "open",
+                                                  Path("VT27_Morfle.so")}));
 }
 
 TEST_F(CommandLineTest, ListsWhatTheDialogsOffer) {
