@@ -113,7 +113,11 @@ std::string DefaultText(const shell::FieldInfo& field) {
   return text.str();
 }
 
-void PrintFields(const FilterInfo& filter, const CatalogueDriver& dialog) {
+void PrintFields(const FilterInfo& filter, const CatalogueDriver& dialog, bool names) {
+  if (names) {
+    for (const shell::FieldInfo& field : filter.layout.fields) Print("%s\n", field.name);
+    return;
+  }
   Print("  %-26s %5s  %-10s %-8s %-22s %s\n", "FIELD", "ITEM", "PAGE", "KIND", "RANGE", "DEFAULT");
   for (const shell::FieldInfo& field : filter.layout.fields) {
     const auto it = dialog.items.find(field.item);
@@ -124,26 +128,30 @@ void PrintFields(const FilterInfo& filter, const CatalogueDriver& dialog) {
   }
 }
 
-// Prints one list of one filter; false when the filter has no such list.
-bool PrintListOf(const FilterInfo& filter, const std::string& what, const CatalogueDriver& dialog) {
+// Prints one list of one filter (names: the bare names, one a line); false when the filter has
+// no such list.
+bool PrintListOf(const FilterInfo& filter, const std::string& what, const CatalogueDriver& dialog, bool names) {
   if (what == "fields") {
-    PrintFields(filter, dialog);
+    PrintFields(filter, dialog, names);
     return true;
   }
   if (what == "pages") {
-    for (std::size_t i = 0; i < filter.pages.size(); ++i) Print("  %2zu  %s\n", i + 1, filter.pages[i].name);
+    for (std::size_t i = 0; i < filter.pages.size(); ++i)
+      names ? Print("%s\n", filter.pages[i].name) : Print("  %2zu  %s\n", i + 1, filter.pages[i].name);
     return true;
   }
   if (what == "buttons") {
-    for (const std::string& label : dialog.buttons) Print("  %s\n", label.c_str());
+    for (const std::string& label : dialog.buttons) Print(names ? "%s\n" : "  %s\n", label.c_str());
     return true;
   }
   for (const PopupList& list : kPopupLists) {
     if (what != list.kind || filter.command != std::string(list.command)) continue;
     const auto it = dialog.entries.find(list.item);
     if (it == dialog.entries.end()) return false;
-    for (std::size_t i = 0; i < it->second.size(); ++i)
-      Print("  %3zu  %s\n", i, Trimmed(it->second[i]).c_str());
+    for (std::size_t i = 0; i < it->second.size(); ++i) {
+      const std::string entry = Trimmed(it->second[i]);
+      names ? Print("%s\n", entry.c_str()) : Print("  %3zu  %s\n", i, entry.c_str());
+    }
     return true;
   }
   return false;
@@ -180,8 +188,9 @@ int PrintList(const ListCommand& command) {
       session.Toolkit().SetDriver(&driver);
       host::RunFilterCommand(session, *plugin, *registered, true);
       session.Toolkit().SetDriver(nullptr);
-      if (filters.size() > 1 || !command.filter) Print("%s %s:\n", filter->command, command.what.c_str());
-      PrintListOf(*filter, command.what, driver);
+      if (!command.names && (filters.size() > 1 || !command.filter))
+        Print("%s %s:\n", filter->command, command.what.c_str());
+      PrintListOf(*filter, command.what, driver, command.names);
       plugin->Send(kCallerInterface, kSelectorShutdown);
     }
   } catch (const host::LoadError& e) {

@@ -353,6 +353,8 @@ CommandLine::CommandLine() : parts_(std::make_unique<Parts>()) {
       ->check(CLI::IsMember(CatalogueKinds(), CLI::ignore_case));
   p.listCommand->add_option("filter", p.listFilter, "contoura or morfle (default: both)")
       ->check(CLI::IsMember({"contoura", "morfle"}, CLI::ignore_case));
+  // Not in the help: for the shell's completion, which offers these names.
+  p.listCommand->add_flag("--names", p.list.names, "Only the names, one a line")->group("");
 
   p.aboutCommand = cli.add_subcommand("about", "Show a filter's About box");
   p.aboutCommand->footer(kAboutFooter);

@@ -36,6 +36,7 @@ struct SheetCommand {
 struct ListCommand {
   std::string what;                     // presets, fields, styles, placements, buttons or pages
   const FilterInfo* filter = nullptr;   // null: every filter that has such a list
+  bool names = false;                   // the bare names, one a line (for shell completion)
   std::string pluginDir;
 };
 

@@ -14,5 +14,8 @@ ctest --test-dir build/test --output-on-failure -j"$(nproc)"
 # playwright-core, on the sanitized build. Any Node.js from 18 on (NODE picks another one).
 FILTERHOST=build/test/app/filterhost \
   "${NODE:-node}" --test --test-concurrency=1 tests/web/ tests/e2e/
+# Built elsewhere as packagers do, installed under a temporary prefix, run from anywhere; the
+# Debian package and lintian.
+scripts/test-install.sh
 scripts/fuzz.sh 12  # every fuzz target briefly; a longer run: scripts/fuzz.sh 3600
 scripts/test-windows.sh

@@ -306,6 +306,10 @@ TEST_F(CommandLineTest, ListsWhatTheDialogsOffer) {
       {{"list", "fields", "contoura"}, {"shapeCount", "13  Create", "1 to 400", "currentPage"}},
       {{"list", "buttons", "morfle"}, {"  Shuffle", "  Boost"}},
       {{"list", "PAGES"}, {"contoura pages:", "  5  Settings", "morfle pages:", "  2  Options"}},
+      // The bare names, one a line, for the shell's completion.
+      {{"list", "presets", "contoura", "--names"}, {"Reset\nCore (30)\n", "\nInfinity (...set even-odd fill rule)\n"}},
+      {{"list", "fields", "morfle", "--names"}, {"\nhorizontalDistort\n"}},
+      {{"list", "pages", "--names"}, {"Shape\nPoints\n", "\nWarp\nOptions\nSettings\n"}},
   };
   for (const Case& c : cases) {
     const Outcome outcome = Run(c.args);

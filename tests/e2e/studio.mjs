@@ -17,10 +17,10 @@ const CHROMIUM_ARGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable
   '--no-first-run', '--disable-background-networking', '--disable-component-update',
   '--disable-sync'];
 
-// Starts the studio; resolves once it has printed its address.
-export function startServer(args = []) {
+// Starts the studio (in the folder cwd); resolves once it has printed its address.
+export function startServer(args = [], cwd = root) {
   const child = spawn(filterhost, ['studio', '--port', '0', ...args],
-                      { cwd: root, stdio: ['ignore', 'pipe', 'pipe'] });
+                      { cwd, stdio: ['ignore', 'pipe', 'pipe'] });
   let output = '';
   const exited = new Promise((resolve) =>
     child.on('exit', (code, signal) => resolve({ code, signal })));
@@ -48,8 +48,8 @@ export function startServer(args = []) {
 }
 
 // A studio and a browser on it, for one test file.
-export async function openStudio({ args = [], viewport = { width: 1280, height: 800 } } = {}) {
-  const server = startServer(args);
+export async function openStudio({ args = [], cwd = root, viewport = { width: 1280, height: 800 } } = {}) {
+  const server = startServer(args, cwd);
   const url = await server.url;
   const profile = await mkdtemp(path.join(tmpdir(), 'studio-e2e-'));
   const context = await chromium.launchPersistentContext(profile, {
