@@ -41,7 +41,7 @@ for svg in star.svg warped.svg gallery.svg; do rsvg-convert "$svg" >/dev/null ||
 grep -q '"swatches"' swatches.json || fail "the JSON document holds no swatches"
 "$host" list presets contoura | grep -q " 59  Infinity" || fail "list presets misses Infinity"
 [ -s "$prefix/share/man/man1/filterhost.1.gz" ] || fail "no manual page"
-zcat "$prefix/share/man/man1/filterhost.1.gz" | grep -q -- '--plugin-dir' || fail "the manual page lacks the options"
+zcat "$prefix/share/man/man1/filterhost.1.gz" | grep -qF 'plugin\-dir' || fail "the manual page lacks the options"
 [ -s "$prefix/share/doc/filterhost/README.md" ] && [ -s "$prefix/share/doc/filterhost/copyright" ] ||
   fail "no README or license text"
 
