@@ -1,6 +1,7 @@
 #include "app/version.h"
 
-#include <cstring>
+#include <iomanip>
+#include <sstream>
 
 #include "app/filters.h"
 #include "host/plugin_library.h"
@@ -13,17 +14,18 @@
 namespace app {
 
 std::string VersionText(const std::string& pluginDir) {
-  std::string text = "filterhost " VT27_VERSION;
+  std::ostringstream text;
+  text << "filterhost " VT27_VERSION;
   host::Session session(0);
   for (const FilterInfo* filter : {&Contoura(), &Morfle()}) {
-    text += "\n  " + std::string(filter->library) + std::string(15 - std::strlen(filter->library), ' ');
+    text << "\n  " << std::left << std::setw(15) << filter->library;
     try {
-      text += host::PluginLibrary::Load(session, PluginPath(*filter, pluginDir))->Path();
+      text << host::PluginLibrary::Load(session, PluginPath(*filter, pluginDir))->Path();
     } catch (const host::LoadError& e) {
-      text += std::string("not loaded: ") + e.what();
+      text << "not loaded: " << e.what();
     }
   }
-  return text;
+  return text.str();
 }
 
 }  // namespace app

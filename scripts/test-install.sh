@@ -32,6 +32,12 @@ for plugin in VT27_Contoura VT27_Morfle; do
   grep -qx "  $plugin *$prefix/lib/filterhost/plugins/$plugin.so" <<<"$version" ||
     fail "--version does not load $plugin from the prefix:"$'\n'"$version"
 done
+# A copy of the program alone finds no plug-ins, and says where it looked.
+mkdir -p "$work/alone/bin" && cp "$host" "$work/alone/bin/"
+if "$work/alone/bin/filterhost" contoura -o alone.svg 2>alone.txt; then fail "a lone copy ran without plug-ins"; fi
+grep -q "VT27_Contoura.so is in neither $work/alone/lib/filterhost/plugins nor $work/alone/plugins" alone.txt ||
+  fail "a lone copy does not say where it looked: $(cat alone.txt)"
+
 "$host" contoura --preset Star --seed 7 -o star.svg
 "$host" morfle "$share/drawing.svg" --seed 3 --preset MultiArc -o warped.svg
 "$host" contoura --no-dialog --set randomFillSwatch=on --swatches "$share/palette.gpl" --seed 1 -o swatches.json
