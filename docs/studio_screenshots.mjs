@@ -4,8 +4,10 @@
 //   FILTERHOST=build/release/app/filterhost node docs/studio_screenshots.mjs
 
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-process.env.FILTERHOST ??= path.resolve(import.meta.dirname, '../build/release/app/filterhost');
+const here = path.dirname(fileURLToPath(import.meta.url));
+process.env.FILTERHOST ??= path.resolve(here, '../build/release/app/filterhost');
 const { openStudio, openFilter, openSvg, chooseEntry, screenPoint, CONTOURA, MORFLE, root } =
   await import('../tests/e2e/studio.mjs');
 

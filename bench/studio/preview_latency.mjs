@@ -12,6 +12,7 @@
 // building the paths, the drawing calls; the rest of the total is the frame's rasterizing.
 
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
 const { values: options } = parseArgs({
@@ -20,7 +21,8 @@ const { values: options } = parseArgs({
     'largest-runs': { type: 'string', default: '7' },
   },
 });
-process.env.FILTERHOST ??= path.resolve(import.meta.dirname, '../../build/release/app/filterhost');
+const here = path.dirname(fileURLToPath(import.meta.url));
+process.env.FILTERHOST ??= path.resolve(here, '../../build/release/app/filterhost');
 const { openStudio, openFilter, CONTOURA, andDrawn, chooseEntry } =
   await import('../../tests/e2e/studio.mjs');
 
