@@ -1,5 +1,7 @@
 #include "app/studio/studio.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -232,6 +234,15 @@ void Studio::Gesture(const Command& command, Reply reply) {
     reply.Give(ErrorAnswer(409, "no filter dialog is open"));
     return;
   }
+  // The toolkit hands a mouse drag only to an item with a track procedure.
+  if (command.kind == Kind::Track) {
+    const host::dialog::Item* item = driver_->Open()->Find(command.item);
+    if (item && !item->TrackProcedure()) {
+      reply.Give(ErrorAnswer(400, "item " + std::to_string(command.item) + " (" + item->Type() +
+                                      ") does not follow the mouse"));
+      return;
+    }
+  }
   const auto action = [&]() -> Action {
     switch (command.kind) {
       case Kind::Type: return Action::Type(command.item, command.text);
@@ -388,6 +399,8 @@ Answer Studio::OpenSvg(const std::string& text) {
     return ErrorAnswer(400, e.what());
   }
   StartSession(&text, std::nullopt);
+  // The old document's many small blocks are free now: give the pages back.
+  malloc_trim(0);
   return State();
 }
 

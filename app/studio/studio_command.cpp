@@ -1,5 +1,7 @@
 #include "app/studio/studio_command.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <iostream>
 #include <memory>
@@ -20,11 +22,14 @@ struct CommandOptions {
 
 int Serve(CommandOptions options, const std::string& pluginDir) {
   // The signals are taken by sigwait below, so every thread started from here blocks them.
+  // SIGHUP comes when the terminal closes: the studio ends as cleanly as on Ctrl-C.
   sigset_t stop;
   sigemptyset(&stop);
-  sigaddset(&stop, SIGINT);
-  sigaddset(&stop, SIGTERM);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stop, signal);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  // Large blocks (an uploaded drawing, its text copies) are mapped on their own and go back to
+  // the system when freed, instead of raising the heap for good.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 
   options.server.studio.pluginDir = pluginDir;
   options.server.studio.input = options.input;
