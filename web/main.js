@@ -67,6 +67,7 @@ const showDialog = createDialogView(document.getElementById('dialog'), {
 
 const files = createFiles({ client, apply, report: store.report });
 files.acceptDrops(document.getElementById('document-pane'));
+files.fetchDownloads(document.getElementById('menu'));
 
 const newDocumentBox = document.getElementById('new-document');
 newDocumentBox.addEventListener('close', () => {
