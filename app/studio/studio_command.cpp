@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/studio/saved_work.h"
 #include "app/studio/server.h"
 #include "host/random_source.h"
 
@@ -35,8 +36,10 @@ int Serve(CommandOptions options, const std::string& pluginDir) {
   options.server.studio.input = options.input;
   options.server.studio.seed = options.seed.value_or(host::ClockSeed());
   try {
+    options.server.studio.stateFolder = DefaultStateFolder().string();
     Server server(options.server);
     std::cout << "seed: " << options.server.studio.seed << "\n"
+              << "work saved in: " << options.server.studio.stateFolder << "\n"
               << "studio: " << server.Url() << "\n"
               << "(Ctrl-C stops it)" << std::endl;
     int signal = 0;
@@ -60,6 +63,8 @@ std::function<int(const std::string& pluginDir)> AddStudioOptions(CLI::App& comm
       ->check(CLI::Range(0, 65535));
   command.add_option("--seed", options->seed, "Seed of the host's random numbers (printed when not given)")
       ->option_text("N");
+  command.add_flag("--recover", options->server.studio.recover,
+                   "Start from the work saved by the last run (done anyway after an unclean end)");
   command.add_option("--web-dir", options->server.webDir, "Folder of the page's files (default: web/)")
       ->option_text("DIR");
   command.footer(R"(

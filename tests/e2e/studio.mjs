@@ -3,6 +3,7 @@
 // what a person does in the page (menus, the dialog's controls by role and name, the document).
 
 import { spawn } from 'node:child_process';
+import { mkdtempSync } from 'node:fs';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -17,10 +18,13 @@ const CHROMIUM_ARGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable
   '--no-first-run', '--disable-background-networking', '--disable-component-update',
   '--disable-sync'];
 
-// Starts the studio; resolves once it has printed its address.
-export function startServer(args = []) {
+// Starts the studio; resolves once it has printed its address. It saves its work in `stateHome`
+// (XDG_STATE_HOME), by default a new folder of its own.
+export function startServer(args = [],
+                            { stateHome = mkdtempSync(path.join(tmpdir(), 'studio-state-')) } = {}) {
   const child = spawn(filterhost, ['studio', '--port', '0', ...args],
-                      { cwd: root, stdio: ['ignore', 'pipe', 'pipe'] });
+                      { cwd: root, stdio: ['ignore', 'pipe', 'pipe'],
+                        env: { ...process.env, XDG_STATE_HOME: stateHome } });
   let output = '';
   const exited = new Promise((resolve) =>
     child.on('exit', (code, signal) => resolve({ code, signal })));
@@ -38,7 +42,10 @@ export function startServer(args = []) {
   });
   return {
     url,
+    stateHome,
     output: () => output,
+    kill: (signal) => child.kill(signal),
+    exited,
     // Ctrl-C, as a person stops it; resolves with its exit.
     async stop() {
       if (child.exitCode === null && child.signalCode === null) child.kill('SIGINT');
@@ -63,7 +70,9 @@ export async function openStudio({ args = [], viewport = { width: 1280, height: 
     async close() {
       await context.close();
       await rm(profile, { recursive: true, force: true });
-      return server.stop();
+      const exit = await server.stop();
+      await rm(server.stateHome, { recursive: true, force: true });
+      return exit;
     },
   };
 }
