@@ -43,6 +43,7 @@ export function startServer(args = [],
   return {
     url,
     stateHome,
+    pid: child.pid,
     output: () => output,
     kill: (signal) => child.kill(signal),
     exited,
