@@ -56,7 +56,12 @@ host::dialog::Item* PreviewOn(const host::dialog::Dialog& dialog) {
 
 Studio::Studio(const StudioOptions& options, JobQueue& jobs, VersionWatch& versions)
     : jobs_(jobs), versions_(versions), pluginDir_(options.pluginDir), seed_(options.seed) {
-  if (!options.stateFolder.empty()) saved_ = std::make_unique<SavedWork>(options.stateFolder);
+  // A folder that cannot be made (a read-only home) costs the saving, not the studio.
+  try {
+    if (!options.stateFolder.empty()) saved_ = std::make_unique<SavedWork>(options.stateFolder);
+  } catch (const std::runtime_error& e) {
+    messages_.push_back({"error", std::string(e.what()) + "; the work is not saved."});
+  }
   if (saved_ && !saved_->Owned())
     messages_.push_back({"error", "Another studio is using " + saved_->Folder().string() +
                                       "; the work of this one is not saved."});

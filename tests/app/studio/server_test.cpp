@@ -195,6 +195,8 @@ TEST_F(StudioServerTest, GesturesRunThePluginsOwnProcedures) {
       {{{"type", "click"}, {"item", 999}}, "item 999 does not exist"},
       {{{"type", "type"}, {"item", 6}, {"text", "abc"}}, "item 6 (ADM Spin Edit Type): \"abc\" is not a number"},
       {{{"type", "choose"}, {"item", 65}, {"index", 500}}, "item 65 (ADM Popup List Type) has no entry at index 500"},
+      {{{"type", "track"}, {"item", 6}, {"x", 1}, {"y", 1}, {"modifiers", 32}},
+       "item 6 (ADM Spin Edit Type) does not follow the mouse"},
   };
   for (const Refused& r : refused) {
     auto [status, body] = Command(r.command);
