@@ -28,7 +28,8 @@ constexpr int kMaxLongPolls = 8;
 // Connections served at once. Each holds a worker while it is read or waits (a long poll), so
 // there are enough for the page's tabs, the long polls and slow clients besides.
 constexpr std::size_t kWorkers = 64;
-// A client that sends nothing for this long loses its connection, also between requests.
+// A client that sends nothing for this long while its request is read loses its connection;
+// a kept-alive connection is closed after kIdleSeconds without a new request.
 constexpr std::time_t kReadTimeoutSeconds = 5;
 constexpr std::time_t kIdleSeconds = 2;
 
