@@ -14,6 +14,7 @@
 #include "app/studio/access.h"
 #include "app/studio/command.h"
 #include "app/studio/json_limits.h"
+#include "app/studio/worker_pool.h"
 #include "host/input/svg_limits.h"
 
 namespace app::studio {
@@ -25,9 +26,10 @@ namespace fs = std::filesystem;
 constexpr auto kLongPoll = std::chrono::seconds(25);
 // Long polls waiting at once; beyond, a poll is answered at once with the current state.
 constexpr int kMaxLongPolls = 8;
-// Connections served at once. Each holds a worker while it is read or waits (a long poll), so
-// there are enough for the page's tabs, the long polls and slow clients besides.
-constexpr std::size_t kWorkers = 64;
+// Connections served at once: each holds a worker while it is read or waits (a long poll), so
+// workers start as connections need them, up to many more than the page's tabs and polls use.
+constexpr std::size_t kWorkersKept = 8;
+constexpr std::size_t kMaxWorkers = 256;
 // A client that sends nothing for this long while its request is read loses its connection;
 // a kept-alive connection is closed after kIdleSeconds without a new request.
 constexpr std::time_t kReadTimeoutSeconds = 5;
@@ -115,7 +117,7 @@ struct Server::Impl {
     // Each answer leaves at once, not after the client acknowledges its headers (a 40 ms wait
     // on a kept-alive connection).
     http.set_tcp_nodelay(true);
-    http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    http.new_task_queue = [] { return new WorkerPool(kWorkersKept, kMaxWorkers); };
     http.set_read_timeout(kReadTimeoutSeconds, 0);
     http.set_keep_alive_timeout(kIdleSeconds);
     port = options.port == 0 ? http.bind_to_any_port("127.0.0.1")
