@@ -10,9 +10,22 @@ import { createFiles } from './files.js';
 import { startTracking } from './tracking.js';
 import { showMessages, showStatus } from './status.js';
 
-const token = new URLSearchParams(location.search).get('token') ?? '';
-const client = createClient({ base: '', token });
+const client = createClient({ base: '', token: takeToken() });
 const store = createStore();
+
+// The run's token comes in the printed address; the tab keeps it (a reload still works) and the
+// address bar and history lose it, so it is not shown, bookmarked or handed on.
+function takeToken() {
+  const params = new URLSearchParams(location.search);
+  const given = params.get('token');
+  if (given) {
+    sessionStorage.setItem('studio-token', given);
+    params.delete('token');
+    const query = params.toString();
+    history.replaceState(history.state, '', location.pathname + (query ? `?${query}` : '') + location.hash);
+  }
+  return sessionStorage.getItem('studio-token') ?? '';
+}
 
 // Runs one request whose answer is the new state; a refusal becomes a message in the page.
 async function apply(request, context = '') {
@@ -54,6 +67,7 @@ const showDialog = createDialogView(document.getElementById('dialog'), {
 
 const files = createFiles({ client, apply, report: store.report });
 files.acceptDrops(document.getElementById('document-pane'));
+files.fetchDownloads(document.getElementById('menu'));
 
 const newDocumentBox = document.getElementById('new-document');
 newDocumentBox.addEventListener('close', () => {

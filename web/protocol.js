@@ -50,6 +50,8 @@ export function createClient({ base = '', token = '', fetchFn = globalThis.fetch
 
     openSvg: (text) => json('/api/open', { method: 'POST', body: text, type: 'image/svg+xml' }),
     documentText: async (format) => (await request(`/api/document.${format}`)).text(),
+    // Any of the server's files for the person to keep (the document, a record), as a Blob.
+    file: async (path) => (await request(path)).blob(),
     record: (filter) => json(`/api/record?filter=${encodeURIComponent(filter)}`),
     loadRecord: (filter, text) =>
       json(`/api/record?filter=${encodeURIComponent(filter)}`, {

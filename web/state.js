@@ -42,7 +42,10 @@ export async function follow(client, store, { retryMs = 1000 } = {}) {
   for (;;) {
     try {
       const known = store.version();
-      store.replace(await client.state(known < 0 ? undefined : known));
+      const answer = await client.state(known < 0 ? undefined : known);
+      store.replace(answer);
+      // The server answers at once when too many polls wait already: ask again a little later.
+      if (known >= 0 && answer.version <= known) await new Promise((resolve) => setTimeout(resolve, retryMs));
     } catch (error) {
       if (error.status === 403) {
         store.report('error', 'The studio refused this page: open the address it printed.');

@@ -20,7 +20,7 @@ struct Answer {
   std::string contentType = kJsonType;
 };
 
-// {"error": message} with the status.
+// {"error": message} with the status; a long message is cut to its first few hundred bytes.
 Answer ErrorAnswer(int status, const std::string& message);
 
 // Shared by copies; only the first Give counts. Used on the session thread only; the future

@@ -31,10 +31,14 @@ struct Command {
 inline constexpr std::size_t kMaxTypedText = 64;
 inline constexpr std::size_t kMaxSelectIds = 100'000;
 inline constexpr double kMaxPageSize = 1e6;  // points
+// Largest body of a select command (its ids as long decimal numbers), and of every other kind.
+inline constexpr std::size_t kMaxSelectBytes = kMaxSelectIds * 22 + 1024;
+inline constexpr std::size_t kMaxCommandBytes = 4096;
 
 struct Decoded {
   std::optional<Command> command;
   std::string error;  // why the body is not a command, when command is empty
+  int status = 400;   // the refusal's status: 413 for a body beyond its kind's limit
 };
 
 Decoded DecodeCommand(std::string_view body);

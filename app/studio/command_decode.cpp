@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/studio/command.h"
+#include "app/studio/json_limits.h"
 
 namespace app::studio {
 
@@ -65,7 +66,10 @@ Command Read(const Json& body) {
   if (!body.is_object()) throw BadField{"the command must be a JSON object"};
   const Json& type = Field(body, "type");
   const auto kind = type.is_string() ? kKinds.find(type.get<std::string>()) : kKinds.end();
-  if (kind == kKinds.end()) throw BadField{"unknown command type " + type.dump()};
+  if (kind == kKinds.end())
+    throw BadField{"unknown command type " +
+                   (type.is_string() ? "\"" + Excerpt(type.get_ref<const std::string&>()) + "\""
+                                     : std::string("(") + type.type_name() + ")")};
   Command command;
   command.kind = kind->second;
   switch (command.kind) {
@@ -124,10 +128,19 @@ Command Read(const Json& body) {
 }  // namespace
 
 Decoded DecodeCommand(std::string_view body) {
+  const auto tooLarge = [](std::size_t limit) {
+    return Decoded{std::nullopt, "the command holds more than " + std::to_string(limit) + " bytes", 413};
+  };
+  if (body.size() > kMaxSelectBytes) return tooLarge(kMaxSelectBytes);
+  if (!JsonDepthAtMost(body, kMaxJsonDepth))
+    return {std::nullopt, "the command is nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
   const Json json = Json::parse(body, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) return {std::nullopt, "the command is not valid JSON"};
   try {
-    return {Read(json), {}};
+    Command command = Read(json);
+    if (command.kind != Command::Kind::Select && body.size() > kMaxCommandBytes)
+      return tooLarge(kMaxCommandBytes);
+    return {std::move(command), {}};
   } catch (const BadField& bad) {
     return {std::nullopt, bad.message};
   }

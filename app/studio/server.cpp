@@ -2,14 +2,19 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <charconv>
 #include <filesystem>
 #include <future>
 #include <map>
 #include <thread>
 
+#include "app/record_file.h"
 #include "app/studio/access.h"
+#include "app/studio/command.h"
+#include "app/studio/json_limits.h"
 #include "app/studio/page_files.h"
+#include "app/studio/worker_pool.h"
 #include "host/input/svg_limits.h"
 
 namespace app::studio {
@@ -19,6 +24,52 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto kLongPoll = std::chrono::seconds(25);
+// Long polls waiting at once; beyond, a poll is answered at once with the current state.
+constexpr int kMaxLongPolls = 8;
+// Connections served at once: each holds a worker while it is read or waits (a long poll), so
+// workers start as connections need them, up to many more than the page's tabs and polls use.
+constexpr std::size_t kWorkersKept = 8;
+constexpr std::size_t kMaxWorkers = 256;
+// A client that sends nothing for this long while its request is read loses its connection;
+// a kept-alive connection is closed after kIdleSeconds without a new request.
+constexpr std::time_t kReadTimeoutSeconds = 5;
+constexpr std::time_t kIdleSeconds = 2;
+
+// Reads a body of at most `limit` bytes; the rest of a longer one is read and dropped, so that
+// the client, still sending, gets the refusal. False when the body was longer.
+bool ReadBody(const httplib::ContentReader& reader, std::size_t limit, std::string& body) {
+  bool within = true;
+  reader([&](const char* data, std::size_t size) {
+    if (within && body.size() + size <= limit)
+      body.append(data, size);
+    else if (within) {
+      within = false;
+      std::string().swap(body);
+    }
+    return true;
+  });
+  return within;
+}
+
+Answer TooLarge(std::size_t limit) {
+  return ErrorAnswer(413, "the body holds more than " + std::to_string(limit) + " bytes");
+}
+
+// Counts the long polls waiting; a poll beyond the limit does not wait.
+class LongPollSlot {
+ public:
+  explicit LongPollSlot(std::atomic<int>& waiting) : waiting_(waiting) {
+    granted_ = waiting_.fetch_add(1) < kMaxLongPolls;
+  }
+  ~LongPollSlot() { waiting_.fetch_sub(1); }
+  LongPollSlot(const LongPollSlot&) = delete;
+  LongPollSlot& operator=(const LongPollSlot&) = delete;
+  bool Granted() const { return granted_; }
+
+ private:
+  std::atomic<int>& waiting_;
+  bool granted_;
+};
 
 void Send(httplib::Response& res, const Answer& answer) {
   res.status = answer.status;
@@ -48,6 +99,9 @@ struct Server::Impl {
     // Each answer leaves at once, not after the client acknowledges its headers (a 40 ms wait
     // on a kept-alive connection).
     http.set_tcp_nodelay(true);
+    http.new_task_queue = [] { return new WorkerPool(kWorkersKept, kMaxWorkers); };
+    http.set_read_timeout(kReadTimeoutSeconds, 0);
+    http.set_keep_alive_timeout(kIdleSeconds);
     port = options.port == 0 ? http.bind_to_any_port("127.0.0.1")
                              : (http.bind_to_port("127.0.0.1", options.port) ? options.port : -1);
     if (port <= 0) {
@@ -122,18 +176,21 @@ struct Server::Impl {
     return Call([get](Studio& s, Reply& reply) { reply.Give(get(s)); });
   }
 
-  bool Allowed(const httplib::Request& req) const {
-    if (!IsOwnHost(req.get_header_value("Host"), port)) return false;
-    if (SameToken(req.get_header_value(std::string(kTokenHeader).c_str()), token)) return true;
-    if (SameToken(CookieValue(req.get_header_value("Cookie"), kTokenCookie), token)) return true;
-    return req.method == "GET" && req.path == "/" && SameToken(req.get_param_value("token"), token);
+  // Called before the body is read, so that a refused body is never taken in.
+  std::optional<Refusal> Screened(const httplib::Request& req) const {
+    const std::string host = req.get_header_value("Host"), origin = req.get_header_value("Origin"),
+                      site = req.get_header_value("Sec-Fetch-Site"),
+                      given = req.get_header_value(std::string(kTokenHeader).c_str()),
+                      type = req.get_header_value("Content-Type");
+    return Screen({req.method, req.path, host, origin, site, given, type}, port, token);
   }
 
   void Routes() {
     http.set_payload_max_length(MaxUploadBytes());
     http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-      if (Allowed(req)) return httplib::Server::HandlerResponse::Unhandled;
-      Send(res, ErrorAnswer(403, "this studio answers only its own page"));
+      const std::optional<Refusal> refusal = Screened(req);
+      if (!refusal) return httplib::Server::HandlerResponse::Unhandled;
+      Send(res, ErrorAnswer(refusal->status, refusal->message));
       return httplib::Server::HandlerResponse::Handled;
     });
     http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr e) {
@@ -157,8 +214,6 @@ struct Server::Impl {
         Send(res, ErrorAnswer(404, "the page's files are not in " + pages.Where()));
         return;
       }
-      res.set_header("Set-Cookie", std::string(kTokenCookie) + "=" + token +
-                                       "; HttpOnly; SameSite=Strict; Path=/");
       Send(res, {200, *page, ContentType("index.html")});
     });
     http.Get(R"(/web/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
@@ -175,7 +230,8 @@ struct Server::Impl {
         const auto [end, ec] = std::from_chars(after.data(), after.data() + after.size(), seen);
         if (ec != std::errc() || end != after.data() + after.size() || after.empty())
           return Send(res, ErrorAnswer(400, "\"after\" must be a version number"));
-        versions.WaitPast(seen, kLongPoll);
+        const LongPollSlot slot(longPolls);
+        if (slot.Granted()) versions.WaitPast(seen, kLongPoll);
       }
       Send(res, Ask([](Studio& s) { return s.State(); }));
     });
@@ -188,9 +244,12 @@ struct Server::Impl {
     http.Get("/api/document.json", [this](const httplib::Request&, httplib::Response& res) {
       Send(res, Ask([](Studio& s) { return s.DocumentJson(); }));
     });
-    http.Post("/api/command", [this](const httplib::Request& req, httplib::Response& res) {
-      Decoded decoded = DecodeCommand(req.body);
-      if (!decoded.command) return Send(res, ErrorAnswer(400, decoded.error));
+    http.Post("/api/command", [this](const httplib::Request&, httplib::Response& res,
+                                     const httplib::ContentReader& reader) {
+      std::string body;
+      if (!ReadBody(reader, kMaxSelectBytes, body)) return Send(res, TooLarge(kMaxSelectBytes));
+      Decoded decoded = DecodeCommand(body);
+      if (!decoded.command) return Send(res, ErrorAnswer(decoded.status, decoded.error));
       Send(res, Call([command = std::move(*decoded.command)](Studio& s, Reply& reply) {
              s.Execute(command, reply);
            }));
@@ -202,9 +261,15 @@ struct Server::Impl {
       const std::string filter = req.get_param_value("filter");
       Send(res, Ask([filter](Studio& s) { return s.Record(filter); }));
     });
-    http.Post("/api/record", [this](const httplib::Request& req, httplib::Response& res) {
+    http.Post("/api/record", [this](const httplib::Request& req, httplib::Response& res,
+                                    const httplib::ContentReader& reader) {
       const std::string filter = req.get_param_value("filter");
-      Send(res, Ask([filter, &req](Studio& s) { return s.LoadRecord(filter, req.body); }));
+      std::string body;
+      if (!ReadBody(reader, kMaxJsonRecordBytes, body)) return Send(res, TooLarge(kMaxJsonRecordBytes));
+      if (!JsonDepthAtMost(body, kMaxJsonDepth))
+        return Send(res, ErrorAnswer(400, "the record is nested deeper than " +
+                                              std::to_string(kMaxJsonDepth) + " levels"));
+      Send(res, Ask([filter, &body](Studio& s) { return s.LoadRecord(filter, body); }));
     });
   }
 
@@ -213,6 +278,7 @@ struct Server::Impl {
   int port = 0;
   JobQueue jobs;
   VersionWatch versions;
+  std::atomic<int> longPolls{0};
   Studio* studio = nullptr;  // lives on the session thread
   std::thread session;
   httplib::Server http;

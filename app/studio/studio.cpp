@@ -1,8 +1,11 @@
 #include "app/studio/studio.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_set>
@@ -53,8 +56,22 @@ host::dialog::Item* PreviewOn(const host::dialog::Dialog& dialog) {
 
 Studio::Studio(const StudioOptions& options, JobQueue& jobs, VersionWatch& versions)
     : jobs_(jobs), versions_(versions), pluginDir_(options.pluginDir), seed_(options.seed) {
-  if (options.input.empty()) {
+  // A folder that cannot be made (a read-only home) costs the saving, not the studio.
+  try {
+    if (!options.stateFolder.empty()) saved_ = std::make_unique<SavedWork>(options.stateFolder);
+  } catch (const std::runtime_error& e) {
+    messages_.push_back({"error", std::string(e.what()) + "; the work is not saved."});
+  }
+  if (saved_ && !saved_->Owned())
+    messages_.push_back({"error", "Another studio is using " + saved_->Folder().string() +
+                                      "; the work of this one is not saved."});
+  // An explicit drawing wins over an unclean end's work, which stays on disk for --recover
+  // until this run's first change replaces it.
+  const bool restore =
+      saved_ && (options.recover || (saved_->PreviousEndedUncleanly() && options.input.empty()));
+  if (options.input.empty() || restore) {
     StartSession(nullptr, std::nullopt);
+    if (restore) Restore();
     return;
   }
   // Read once into a scratch document, so that a bad drawing is refused with its message.
@@ -69,7 +86,47 @@ Studio::Studio(const StudioOptions& options, JobQueue& jobs, VersionWatch& versi
   StartSession(&text, std::nullopt);
 }
 
-Studio::~Studio() { StopSession(); }
+Studio::~Studio() {
+  StopSession();
+  if (saved_) saved_->Ended();
+}
+
+void Studio::Restore() {
+  std::string problem;
+  const std::optional<Work> work = saved_->Load(&problem);
+  if (!work) {
+    if (!problem.empty()) messages_.push_back({"error", "The saved work could not be read: " + problem});
+    return;
+  }
+  try {
+    host::Document scratch;
+    host::ReadSvg(work->svg, scratch);
+    StartSession(&work->svg, std::nullopt);
+    for (const auto& [filter, record] : work->records)
+      if (Loaded* loaded = Find(filter))
+        SetRecord(*loaded, RecordFromJson(record, loaded->info->layout, "the saved record of " + filter));
+  } catch (const std::exception& e) {
+    messages_.push_back({"error", std::string("The saved work could not be restored: ") + e.what()});
+    return;
+  }
+  messages_.push_back({"info", "Your work saved at " + work->savedAt + " is back."});
+}
+
+void Studio::SaveWork() {
+  if (!saved_ || !saved_->Owned()) return;
+  Work work;
+  std::ostringstream svg;
+  host::WriteSvg(session_->Doc(), svg);
+  work.svg = svg.str();
+  for (const Loaded& loaded : loaded_)
+    if (const auto record = RecordOf(loaded))
+      work.records[loaded.info->command] = RecordToJson(*record, loaded.info->layout);
+  try {
+    saved_->Save(work);
+  } catch (const std::exception& e) {
+    std::cerr << "cannot save the work in " << saved_->Folder().string() << ": " << e.what() << std::endl;
+  }
+}
 
 void Studio::StartSession(const std::string* svg, std::optional<RealPoint> page) {
   std::vector<std::optional<std::vector<unsigned char>>> records;
@@ -183,6 +240,8 @@ void Studio::Execute(const Command& command, Reply reply) {
       break;
   }
   reply.Give(State());
+  if (command.kind == Kind::Undo || command.kind == Kind::Redo || command.kind == Kind::NewDocument)
+    SaveWork();
 }
 
 void Studio::RunFilter(Loaded& loaded, Reply reply) {
@@ -223,6 +282,7 @@ void Studio::RunFilter(Loaded& loaded, Reply reply) {
   Changed(true);
   openReply_.Give(State());
   closingReply_.Give(State());
+  if (result.ranGo) SaveWork();
 }
 
 void Studio::Gesture(const Command& command, Reply reply) {
@@ -231,6 +291,15 @@ void Studio::Gesture(const Command& command, Reply reply) {
   if (!driver_ || !driver_->Open()) {
     reply.Give(ErrorAnswer(409, "no filter dialog is open"));
     return;
+  }
+  // The toolkit hands a mouse drag only to an item with a track procedure.
+  if (command.kind == Kind::Track) {
+    const host::dialog::Item* item = driver_->Open()->Find(command.item);
+    if (item && !item->TrackProcedure()) {
+      reply.Give(ErrorAnswer(400, "item " + std::to_string(command.item) + " (" + item->Type() +
+                                      ") does not follow the mouse"));
+      return;
+    }
   }
   const auto action = [&]() -> Action {
     switch (command.kind) {
@@ -388,6 +457,9 @@ Answer Studio::OpenSvg(const std::string& text) {
     return ErrorAnswer(400, e.what());
   }
   StartSession(&text, std::nullopt);
+  // The old document's many small blocks are free now: give the pages back.
+  malloc_trim(0);
+  SaveWork();
   return State();
 }
 
@@ -412,6 +484,7 @@ Answer Studio::LoadRecord(const std::string& filter, const std::string& json) {
     return ErrorAnswer(400, e.what());
   }
   versions_.Bump();
+  SaveWork();
   return State();
 }
 

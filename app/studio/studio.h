@@ -19,6 +19,7 @@
 #include "app/studio/command.h"
 #include "app/studio/command_history.h"
 #include "app/studio/job_queue.h"
+#include "app/studio/saved_work.h"
 #include "host/dialog/interactive_driver.h"
 #include "host/plugin_library.h"
 #include "host/session.h"
@@ -29,6 +30,8 @@ struct StudioOptions {
   std::string pluginDir;  // empty: beside the program's build folder
   std::string input;      // an SVG drawing to open; empty: a new document
   std::uint64_t seed = 1;
+  std::string stateFolder;  // where the work is saved after every change; empty: nowhere
+  bool recover = false;     // start from the saved work (also by default after an unclean end)
 };
 
 class Studio {
@@ -83,9 +86,14 @@ class Studio {
   void CollectMessages();
   // A change the page must see; art: the document's art changed too.
   void Changed(bool art);
+  // Starts from the saved work, or says why it cannot.
+  void Restore();
+  // Saves the document and the stored records (nothing when no state folder was given).
+  void SaveWork();
   // A command with the dialog open that needs it closed.
   bool RefuseWhileDialogOpen(Reply& reply);
 
+  std::unique_ptr<SavedWork> saved_;
   JobQueue& jobs_;
   VersionWatch& versions_;
   std::string pluginDir_;

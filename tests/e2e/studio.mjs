@@ -3,6 +3,7 @@
 // what a person does in the page (menus, the dialog's controls by role and name, the document).
 
 import { spawn } from 'node:child_process';
+import { mkdtempSync } from 'node:fs';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -17,10 +18,14 @@ const CHROMIUM_ARGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable
   '--no-first-run', '--disable-background-networking', '--disable-component-update',
   '--disable-sync'];
 
-// Starts the studio (in the folder cwd); resolves once it has printed its address.
-export function startServer(args = [], cwd = root) {
+// Starts the studio (in the folder cwd); resolves once it has printed its address. It saves its
+// work in `stateHome` (XDG_STATE_HOME), by default a new folder of its own.
+export function startServer(args = [],
+                            { cwd = root,
+                              stateHome = mkdtempSync(path.join(tmpdir(), 'studio-state-')) } = {}) {
   const child = spawn(filterhost, ['studio', '--port', '0', ...args],
-                      { cwd, stdio: ['ignore', 'pipe', 'pipe'] });
+                      { cwd, stdio: ['ignore', 'pipe', 'pipe'],
+                        env: { ...process.env, XDG_STATE_HOME: stateHome } });
   let output = '';
   const exited = new Promise((resolve) =>
     child.on('exit', (code, signal) => resolve({ code, signal })));
@@ -38,7 +43,11 @@ export function startServer(args = [], cwd = root) {
   });
   return {
     url,
+    stateHome,
+    pid: child.pid,
     output: () => output,
+    kill: (signal) => child.kill(signal),
+    exited,
     // Ctrl-C, as a person stops it; resolves with its exit.
     async stop() {
       if (child.exitCode === null && child.signalCode === null) child.kill('SIGINT');
@@ -49,7 +58,7 @@ export function startServer(args = [], cwd = root) {
 
 // A studio and a browser on it, for one test file.
 export async function openStudio({ args = [], cwd = root, viewport = { width: 1280, height: 800 } } = {}) {
-  const server = startServer(args, cwd);
+  const server = startServer(args, { cwd });
   const url = await server.url;
   const profile = await mkdtemp(path.join(tmpdir(), 'studio-e2e-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -63,7 +72,9 @@ export async function openStudio({ args = [], cwd = root, viewport = { width: 12
     async close() {
       await context.close();
       await rm(profile, { recursive: true, force: true });
-      return server.stop();
+      const exit = await server.stop();
+      await rm(server.stateHome, { recursive: true, force: true });
+      return exit;
     },
   };
 }

@@ -86,14 +86,48 @@ TEST(CommandDecodeTest, RefusesBadBodiesWithAReason) {
       {R"({"type":"select","ids":[1.5]})", "object ids"},
       {R"({"type":"new-document","width":0,"height":792})", "points wide"},
       {R"({"type":"new-document","width":612,"height":1e7})", "points wide"},
-      {std::string(100000, '[') + std::string(100000, ']'), "JSON object"},
+      {std::string(16, '[') + std::string(16, ']'), "JSON object"},
+      // Nesting is refused before it is parsed, wherever it sits.
+      {std::string(17, '[') + std::string(17, ']'), "nested deeper than 16"},
+      {R"({"type":)" + std::string(60000, '[') + std::string(60000, ']') + "}", "nested deeper than 16"},
+      {R"({"type":"ok","x":"[[[[[[[[[[[[[[[[[["})" + std::string(17, '{'), "nested deeper than 16"},
+      // What was sent is quoted short.
+      {R"({"type":")" + std::string(100000, 'x') + "\"}", "unknown command type \"xxxxxxxx"},
+      {R"({"type":[1,2,3]})", "unknown command type (array)"},
   };
   for (const Case& c : cases) {
     const Decoded decoded = DecodeCommand(c.body);
     EXPECT_FALSE(decoded.command) << c.body.substr(0, 80);
+    EXPECT_EQ(decoded.status, 400) << c.body.substr(0, 80);
     EXPECT_NE(decoded.error.find(c.reason), std::string::npos)
         << c.body.substr(0, 80) << " gave: " << decoded.error;
+    EXPECT_LE(decoded.error.size(), 100u) << decoded.error.substr(0, 100);
   }
+}
+
+// Brackets inside strings are text; only select may be long.
+TEST(CommandDecodeTest, BoundsEachKindsSize) {
+  const std::string padding(kMaxCommandBytes, ' ');
+  struct Case {
+    std::string body;
+    int status;  // 0: decoded
+  };
+  const Case cases[] = {
+      {R"({"type":"ok","note":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", 0},
+      {R"({"type":"ok"})" + padding, 413},
+      {R"({"type":"select","ids":[1]})" + padding, 0},
+      {R"({"type":"select","ids":[1]})" + std::string(kMaxSelectBytes, ' '), 413},
+  };
+  for (const Case& c : cases) {
+    const Decoded decoded = DecodeCommand(c.body);
+    EXPECT_EQ(decoded.command ? 0 : decoded.status, c.status) << c.body.substr(0, 60) << decoded.error;
+  }
+  std::string many = R"({"type":"select","ids":[)";
+  for (std::size_t i = 0; i < kMaxSelectIds; ++i) many += "18446744073709551615,";
+  many.back() = ']';
+  many += '}';
+  ASSERT_TRUE(DecodeCommand(many).command);
+  EXPECT_EQ(DecodeCommand(many).command->ids.size(), kMaxSelectIds);
 }
 
 }  // namespace

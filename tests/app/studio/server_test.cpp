@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "app/record_file.h"
 #include "app/studio/access.h"
+#include "app/studio/command.h"
 #include "app/studio/art_wire.h"
 
 namespace app::studio {
@@ -87,14 +89,15 @@ TEST_F(StudioServerTest, RefusesRequestsWithoutTheTokenOrFromAnotherHost) {
       {"/api/state", {}, 403},
       {"/api/state", {{"X-Studio-Token", "0" + token.substr(1)}}, 403},
       {"/api/state", {{"X-Studio-Token", token}}, 200},
-      {"/api/state", {{"Cookie", "studio_token=" + token}}, 200},
-      {"/api/state", {{"Cookie", "other=" + token}}, 403},
-      {"/api/state?token=" + token, {}, 403},  // the query opens only the page
+      {"/api/state", {{"Cookie", "studio_token=" + token}}, 403},  // the header only
+      {"/api/state?token=" + token, {}, 403},  // the query is for the page's own script
       {"/?token=" + token, {}, 200},
-      {"/?token=x" + token, {}, 403},
-      {"/", {}, 403},
-      {"/web/main.js", {{"X-Studio-Token", token}}, 200},
-      {"/web/main.js", {}, 403},
+      {"/", {}, 200},
+      {"/web/main.js", {}, 200},
+      {"/api/state", {{"X-Studio-Token", token}, {"Origin", "http://127.0.0.1:1"}}, 403},
+      {"/api/state", {{"X-Studio-Token", token}, {"Sec-Fetch-Site", "same-site"}}, 403},
+      {"/api/state", {{"X-Studio-Token", token}, {"Origin", "http://127.0.0.1:" + port},
+                      {"Sec-Fetch-Site", "same-origin"}}, 200},
       {"/web/../server_test.cpp", {{"X-Studio-Token", token}}, 404},
       {"/api/art", {}, 403},
       {"/api/document.svg", {}, 403},
@@ -116,13 +119,12 @@ TEST_F(StudioServerTest, RefusesRequestsWithoutTheTokenOrFromAnotherHost) {
   EXPECT_EQ(State()["dialog"], nullptr);  // the refused command did nothing
 }
 
-TEST_F(StudioServerTest, ThePageSetsTheTokenCookie) {
+TEST_F(StudioServerTest, ThePageSetsNoCookie) {
   httplib::Client bare("127.0.0.1", server->Port());
   const auto res = bare.Get(("/?token=" + server->Token()).c_str());
   ASSERT_EQ(res->status, 200);
   EXPECT_EQ(res->body, "<!doctype html><title>Studio</title>");
-  EXPECT_EQ(res->get_header_value("Set-Cookie"),
-            "studio_token=" + server->Token() + "; HttpOnly; SameSite=Strict; Path=/");
+  EXPECT_FALSE(res->has_header("Set-Cookie"));
 }
 
 TEST_F(StudioServerTest, StateShowsTheMenuAndTheOpenDialog) {
@@ -193,6 +195,8 @@ TEST_F(StudioServerTest, GesturesRunThePluginsOwnProcedures) {
       {{{"type", "click"}, {"item", 999}}, "item 999 does not exist"},
       {{{"type", "type"}, {"item", 6}, {"text", "abc"}}, "item 6 (ADM Spin Edit Type): \"abc\" is not a number"},
       {{{"type", "choose"}, {"item", 65}, {"index", 500}}, "item 65 (ADM Popup List Type) has no entry at index 500"},
+      {{{"type", "track"}, {"item", 6}, {"x", 1}, {"y", 1}, {"modifiers", 32}},
+       "item 6 (ADM Spin Edit Type) does not follow the mouse"},
   };
   for (const Refused& r : refused) {
     auto [status, body] = Command(r.command);
@@ -335,7 +339,6 @@ TEST_F(StudioServerTest, ABadDrawingIsRefusedAndTheServerGoesOn) {
       {"<svg", 400},
       {"not xml at all", 400},
       {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1e300\" height=\"10\"/>", 400},
-      {std::string(MaxUploadBytes() + 1, ' '), 413},
   };
   for (const Case& c : cases) {
     const auto res = client->Post("/api/open", c.body, "image/svg+xml");
@@ -354,6 +357,42 @@ TEST_F(StudioServerTest, ABadDrawingIsRefusedAndTheServerGoesOn) {
     EXPECT_EQ(client->Get((std::string("/api/state?after=") + after).c_str())->status, 400) << after;
   EXPECT_EQ(Command({{"type", "ok"}}).first, 409);  // no dialog is open
   EXPECT_EQ(client->Get("/api/state")->status, 200);
+}
+
+// Bodies meant to exhaust the stack, the memory or the parser: each is refused with its status
+// and a short reason, and the server goes on serving.
+TEST_F(StudioServerTest, HostileBodiesAreRefusedAndTheServerGoesOn) {
+  const std::string deep = R"({"type":)" + std::string(60000, '[') + std::string(60000, ']') + "}";
+  std::string nestedRecord = R"({"bend":)" + std::string(30000, '[') + std::string(30000, ']') + "}";
+  struct Case {
+    const char* what;
+    std::string path, type, body;
+    int status;
+  };
+  const Case cases[] = {
+      {"a command nested 60000 deep", "/api/command", "application/json", deep, 400},
+      {"a record nested 30000 deep", "/api/record?filter=morfle", "application/json", nestedRecord, 400},
+      {"an unknown type of 1 MB", "/api/command", "application/json",
+       R"({"type":")" + std::string(1 << 20, 'x') + "\"}", 400},
+      {"a command beyond every kind's limit", "/api/command", "application/json",
+       std::string(kMaxSelectBytes + 1, ' '), 413},
+      {"a record beyond its limit", "/api/record?filter=morfle", "application/json",
+       std::string(kMaxJsonRecordBytes + 1, ' '), 413},
+      {"bytes that are not UTF-8", "/api/command", "application/json", "{\"type\":\"\xff\xfe\"}", 400},
+      {"a truncated command", "/api/command", "application/json", R"({"type":"click","item":)", 400},
+      {"a command sent as a form's text", "/api/command", "text/plain", R"({"type":"new-seed"})", 415},
+      {"a drawing sent as text", "/api/open", "text/plain", "<svg/>", 415},
+      {"a drawing beyond the reader's limit", "/api/open", "image/svg+xml",
+       std::string(MaxUploadBytes() + 1, ' '), 413},
+  };
+  for (const Case& c : cases) {
+    const auto res = client->Post(c.path.c_str(), c.body, c.type.c_str());
+    ASSERT_TRUE(res) << c.what;
+    EXPECT_EQ(res->status, c.status) << c.what;
+    EXPECT_LE(res->body.size(), 400u) << c.what;
+    EXPECT_EQ(client->Get("/api/state")->status, 200) << "after " << c.what;
+  }
+  EXPECT_EQ(State()["page"]["width"], 612.0);
 }
 
 TEST_F(StudioServerTest, RecordsDownloadAndLoadAsJson) {
