@@ -1,0 +1,26 @@
+#include "host/document/compound_paths.h"
+
+#include <algorithm>
+
+#include "host/document/art_matching.h"
+
+namespace host {
+
+std::vector<Art*> SelectedPathsToJoin(const Document& doc) {
+  const MatchSpec specs[] = {{kArtCompoundPath, kArtSelected, kArtSelected},
+                             {kArtPath, kArtSelected, kArtSelected}};
+  std::vector<Art*> joined;
+  for (Art* art : MatchingArt(doc, specs)) {
+    Art* parent = art->Parent();
+    Art* whole = parent && parent->Type() == kArtCompoundPath ? parent : art;
+    if (std::find(joined.begin(), joined.end(), whole) == joined.end()) joined.push_back(whole);
+  }
+  return joined;
+}
+
+std::vector<Art*> SelectedCompoundPaths(const Document& doc) {
+  const MatchSpec spec{kArtCompoundPath, kArtSelected, kArtSelected};
+  return MatchingArt(doc, {&spec, 1});
+}
+
+}  // namespace host
