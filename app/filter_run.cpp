@@ -68,13 +68,10 @@ bool OpenDrawing(host::Document& document, const std::string& path,
 // Joins the selected paths into one compound path, as Make Compound Path does in the drawing
 // application, so that the filter treats them as one object; false (after a message) when no
 // selected path can join.
-bool MakeCompoundOfSelection(host::Document& document) {
-  const std::vector<host::Art*> paths = host::SelectedPathsToJoin(document);
-  if (paths.empty() || document.MakeCompoundPath(paths, nullptr) != kStatusOk) {
-    std::cerr << "error: --make-compound found no selected path to join (select paths with --select)\n";
-    return false;
-  }
-  return true;
+bool JoinSelectedPaths(host::Document& document) {
+  if (host::MakeCompoundOfSelection(document) == kStatusOk) return true;
+  std::cerr << "error: --make-compound found no selected path to join (select paths with --select)\n";
+  return false;
 }
 
 }  // namespace
@@ -138,7 +135,7 @@ int RunFilterInSession(const RunOptions& options,
     host::SvgImport imported;
     if (!options.input.empty() && !OpenDrawing(session.Doc(), options.input, options.select, imported))
       return 2;
-    if (options.makeCompound && !MakeCompoundOfSelection(session.Doc())) return 2;
+    if (options.makeCompound && !JoinSelectedPaths(session.Doc())) return 2;
     if (options.pageSize || !options.swatchesPath.empty())
       SetUpDocument(session.Doc(), options.pageSize,
                     options.swatchesPath.empty() ? std::vector<host::Swatch>() : ReadPalette(options.swatchesPath));

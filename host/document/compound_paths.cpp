@@ -23,4 +23,19 @@ std::vector<Art*> SelectedCompoundPaths(const Document& doc) {
   return MatchingArt(doc, {&spec, 1});
 }
 
+Status MakeCompoundOfSelection(Document& doc) {
+  const std::vector<Art*> paths = SelectedPathsToJoin(doc);
+  return paths.empty() ? kStatusBadParameter : doc.MakeCompoundPath(paths, nullptr);
+}
+
+Status ReleaseSelectedCompounds(Document& doc) {
+  const std::vector<Art*> compounds = SelectedCompoundPaths(doc);
+  if (compounds.empty()) return kStatusBadParameter;
+  return doc.Atomically([&]() -> Status {
+    for (Art* compound : compounds)
+      if (const Status status = doc.ReleaseCompoundPath(*compound); status != kStatusOk) return status;
+    return kStatusOk;
+  });
+}
+
 }  // namespace host

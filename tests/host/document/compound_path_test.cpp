@@ -167,5 +167,24 @@ TEST_F(CompoundPathTest, TheSelectionGivesPathsAndWholeCompoundPaths) {
   EXPECT_EQ(host::SelectedCompoundPaths(Doc()), (std::vector<host::Art*>{&A(holed)}));
 }
 
+TEST_F(CompoundPathTest, TheSelectionCommandsJoinAndReleaseWhatIsSelected) {
+  const std::string original = Json();
+  EXPECT_EQ(host::MakeCompoundOfSelection(Doc()), kStatusBadParameter);  // nothing selected
+  EXPECT_EQ(host::ReleaseSelectedCompounds(Doc()), kStatusBadParameter);
+  EXPECT_EQ(Json(), original);
+  for (ArtHandle a : {bottom, top})
+    ASSERT_EQ(art->SetArtUserAttr(a, kArtSelected, kArtSelected), kStatusOk);
+  ASSERT_EQ(host::MakeCompoundOfSelection(Doc()), kStatusOk);
+  const std::vector<host::Art*> made = host::SelectedCompoundPaths(Doc());
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->Children().Bottom(), &A(bottom));
+  EXPECT_EQ(made[0]->Children().Top(), &A(top));
+  // Both compound paths selected: one release splits both.
+  ASSERT_EQ(art->SetArtUserAttr(holed, kArtSelected, kArtSelected), kStatusOk);
+  ASSERT_EQ(host::ReleaseSelectedCompounds(Doc()), kStatusOk);
+  EXPECT_EQ(LayerArt().size(), 5u);
+  EXPECT_TRUE(host::SelectedCompoundPaths(Doc()).empty());
+}
+
 }  // namespace
 }  // namespace art_test
