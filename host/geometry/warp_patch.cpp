@@ -332,12 +332,18 @@ ControlNet BuildControlNet(double width, double height, const WarpParams& params
                          : BuildStyle(build, width, height, bend);
 }
 
+namespace {
+
+// The closed form of a style written that way, for the box as the orientation has the style
+// see it; unset for the styles built as nets.
 ClosedFormStyle BuildClosedForm(double width, double height, const WarpParams& params) {
   if (!Styled(params.style) || kStyles[params.style].closedForm == nullptr) return {};
   const ClosedFormBuilder build = kStyles[params.style].closedForm;
   const double bend = SanitizeUnit(params.bend);
   return Swapped(params) ? build(height, width, bend) : build(width, height, bend);
 }
+
+}  // namespace
 
 WarpPatch::WarpPatch(const RealRect& box, const WarpParams& params) {
   const double x0 = box.left, x1 = box.right, y0 = box.bottom, y1 = box.top;
