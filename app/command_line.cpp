@@ -61,7 +61,9 @@ Examples:
   filterhost morfle samples/drawing.svg --preset MultiArc --seed 3 -o warped.svg
       Warp every object of the drawing with the "MultiArc" preset.
   filterhost morfle samples/drawing.svg --select word --set warpStyle=flag --set bend=40 -o flag.svg
-      Warp only the element with id "word", with the "Flag" style at bend 40.
+      Warp only the element with id "word", letter by letter, with the "Flag" style at bend 40.
+  filterhost morfle samples/drawing.svg --select word --make-compound --set warpStyle=arc -o arc.svg
+      Join the word's letters into one compound path first, so that the word bends as one.
   cat drawing.svg | filterhost morfle - --set horizontalDistort=30 -o - > warped.svg
       Read the drawing from standard input and write the SVG to standard output.
   filterhost morfle samples/drawing.svg --record warp.rec --cancel
@@ -147,6 +149,9 @@ void AddRunOptions(CLI::App& command, RunParts& parts, bool inputRequired, bool 
   command.add_option("--select", options.select,
                      "Select the input's element with this id (repeatable); default: all art")
       ->option_text("ID");
+  command.add_flag("--make-compound", options.makeCompound,
+                   "Join the selected paths into one compound path before the dialog opens, so that "
+                   "they are filtered as one object");
   for (const IntentOption& known : kIntentOptions)
     command.add_option(known.name)
         ->description(known.help)

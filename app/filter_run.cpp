@@ -7,6 +7,7 @@
 
 #include "app/document_file.h"
 #include "app/file_io.h"
+#include "host/document/compound_paths.h"
 #include "host/filter_command.h"
 #include "host/input/svg_limits.h"
 #include "host/input/svg_reader.h"
@@ -62,6 +63,15 @@ bool OpenDrawing(host::Document& document, const std::string& path,
     std::cerr << "error: " << name << ": " << e.what() << "\n";
     return false;
   }
+}
+
+// Joins the selected paths into one compound path, as Make Compound Path does in the drawing
+// application, so that the filter treats them as one object; false (after a message) when no
+// selected path can join.
+bool JoinSelectedPaths(host::Document& document) {
+  if (host::MakeCompoundOfSelection(document) == kStatusOk) return true;
+  std::cerr << "error: --make-compound found no selected path to join (select paths with --select)\n";
+  return false;
 }
 
 }  // namespace
@@ -125,6 +135,7 @@ int RunFilterInSession(const RunOptions& options,
     host::SvgImport imported;
     if (!options.input.empty() && !OpenDrawing(session.Doc(), options.input, options.select, imported))
       return 2;
+    if (options.makeCompound && !JoinSelectedPaths(session.Doc())) return 2;
     if (options.pageSize || !options.swatchesPath.empty())
       SetUpDocument(session.Doc(), options.pageSize,
                     options.swatchesPath.empty() ? std::vector<host::Swatch>() : ReadPalette(options.swatchesPath));

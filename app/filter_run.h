@@ -26,6 +26,7 @@ struct RunOptions {
   std::optional<PageSize> pageSize;  // of the new document (not with an input)
   std::string swatchesPath;       // a palette file for the document's swatches; empty: the defaults
   std::vector<std::string> select;  // ids of the input's elements to select; empty: all
+  bool makeCompound = false;      // join the selected paths into one compound path before the run
   std::string recordPath;         // the stored record: read when it exists, then written back
   std::vector<Intent> intents;    // played in the dialog in this order
   bool noDialog = false;          // Go alone; FIELD=VALUE intents then write the record

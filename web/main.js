@@ -98,6 +98,8 @@ const showMenu = createMenuBar(document.getElementById('menu'), {
   redo: () => redrawing(() => client.redo()),
   selectAll: () => apply(() => client.selectAll()),
   newSeed: () => redrawing(() => client.newSeed()),
+  makeCompound: () => redrawing(() => client.makeCompound()),
+  releaseCompound: () => redrawing(() => client.releaseCompound()),
   openFilter: (filter) => apply(() => client.openFilter(filter)),
   about,
 });

@@ -1,7 +1,7 @@
-// The menu bar: File, Edit, Filter (the entries as the host registers them, by category) and
-// Help (the About boxes). Entries are a table of label, action and when they apply; the menu
-// is redrawn from the state like everything else. While a filter's dialog is open, entries
-// that would change the document wait, as in the drawing application.
+// The menu bar: File, Edit, Object (compound paths), Filter (the entries as the host registers
+// them, by category) and Help (the About boxes). Entries are a table of label, action and when
+// they apply; the menu is redrawn from the state like everything else. While a filter's dialog
+// is open, entries that would change the document wait, as in the drawing application.
 
 const el = (tag, props = {}, ...children) => {
   const element = Object.assign(document.createElement(tag), props);
@@ -9,7 +9,18 @@ const el = (tag, props = {}, ...children) => {
   return element;
 };
 
-function entry({ label, run, enabled = true, href, download }) {
+// Keyboard shortcuts of menu entries. Drawing programs make and release compound paths with
+// Ctrl+8 and Ctrl+Alt+Shift+8; browsers keep Ctrl+digit for their tabs, so Alt joins in.
+const shortcut = (text, aria, code, shift) => ({
+  text,
+  aria,
+  matches: (event) => event.ctrlKey && event.altKey && event.shiftKey === shift && !event.metaKey &&
+    event.code === code,
+});
+const kMakeCompound = shortcut('Ctrl+Alt+8', 'Control+Alt+8', 'Digit8', false);
+const kReleaseCompound = shortcut('Ctrl+Alt+Shift+8', 'Control+Alt+Shift+8', 'Digit8', true);
+
+function entry({ label, run, enabled = true, href, download, shortcut: keys }) {
   if (href) {
     const link = el('a', { href, download, className: 'entry', textContent: label });
     link.setAttribute('role', 'menuitem');
@@ -18,6 +29,11 @@ function entry({ label, run, enabled = true, href, download }) {
   const button = el('button', { type: 'button', className: 'entry', textContent: label,
                                 disabled: !enabled });
   button.setAttribute('role', 'menuitem');
+  if (keys) {
+    button.append(el('kbd', { className: 'shortcut', textContent: keys.text }));
+    button.setAttribute('aria-label', label);
+    button.setAttribute('aria-keyshortcuts', keys.aria);
+  }
   button.addEventListener('click', run);
   return button;
 }
@@ -39,8 +55,14 @@ export function createMenuBar(container, commands) {
   document.addEventListener('click', (event) => {
     if (!container.contains(event.target) || event.target.closest('.entry')) closeAll();
   });
+  let shortcuts = [];  // the entries with a shortcut, as last drawn
   document.addEventListener('keydown', (event) => {
     if (event.key === 'Escape') closeAll();
+    const chosen = shortcuts.find((e) => e.shortcut.matches(event));
+    if (chosen) {
+      event.preventDefault();
+      if (chosen.enabled) chosen.run();
+    }
   });
   // One menu open at a time, and one submenu in it.
   container.addEventListener('toggle', (event) => {
@@ -62,6 +84,13 @@ export function createMenuBar(container, commands) {
       if (!byCategory.has(m.category)) byCategory.set(m.category, []);
       byCategory.get(m.category).push(m);
     }
+    const objectEntries = [
+      { label: 'Make Compound Path', run: commands.makeCompound, enabled: idle,
+        shortcut: kMakeCompound },
+      { label: 'Release Compound Path', run: commands.releaseCompound, enabled: idle,
+        shortcut: kReleaseCompound },
+    ];
+    shortcuts = objectEntries;
     container.replaceChildren(
       menu('File', [
         entry({ label: 'New document…', run: commands.newDocument, enabled: idle }),
@@ -83,6 +112,7 @@ export function createMenuBar(container, commands) {
         // With a dialog open, a new run seed previews the next variation at once.
         entry({ label: 'New seed', run: commands.newSeed }),
       ]),
+      menu('Object', objectEntries.map(entry)),
       menu('Filter', [...byCategory].map(([category, filters]) =>
         menu(category, filters.map((m) =>
           entry({ label: m.title, run: () => commands.openFilter(m.filter), enabled: idle }))))),

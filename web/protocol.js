@@ -47,6 +47,8 @@ export function createClient({ base = '', token = '', fetchFn = globalThis.fetch
     selectAll: () => command({ type: 'select-all' }),
     newSeed: () => command({ type: 'new-seed' }),
     newDocument: (width, height) => command({ type: 'new-document', width, height }),
+    makeCompound: () => command({ type: 'make-compound' }),
+    releaseCompound: () => command({ type: 'release-compound' }),
 
     openSvg: (text) => json('/api/open', { method: 'POST', body: text, type: 'image/svg+xml' }),
     documentText: async (format) => (await request(`/api/document.${format}`)).text(),

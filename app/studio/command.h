@@ -15,6 +15,7 @@ struct Command {
     OpenFilter, About,                        // filter
     Type, Click, Choose, Track, Ok, Cancel,   // gestures in the open dialog
     Undo, Redo, Select, SelectAll, NewSeed, NewDocument,
+    MakeCompound, ReleaseCompound,            // host commands on the selection
   };
   Kind kind = Kind::Ok;
   std::string filter;                // OpenFilter, About: "contoura" or "morfle"

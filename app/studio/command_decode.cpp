@@ -60,6 +60,8 @@ const std::map<std::string, Command::Kind, std::less<>> kKinds = {
     {"undo", Command::Kind::Undo},              {"redo", Command::Kind::Redo},
     {"select", Command::Kind::Select},          {"select-all", Command::Kind::SelectAll},
     {"new-seed", Command::Kind::NewSeed},       {"new-document", Command::Kind::NewDocument},
+    {"make-compound", Command::Kind::MakeCompound},
+    {"release-compound", Command::Kind::ReleaseCompound},
 };
 
 Command Read(const Json& body) {

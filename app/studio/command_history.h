@@ -1,4 +1,5 @@
-// Undo and Redo of whole filter commands.
+// Undo and Redo of whole filter commands (and of the host's own commands on the selection,
+// which Redo plays again on the selection that undo restored).
 //
 // Undo rolls the document's journal back to where the command began, which restores the
 // document exactly (selection included; a selection made after the command is undone with
@@ -18,7 +19,7 @@
 namespace app::studio {
 
 struct FinishedCommand {
-  std::string filter;                 // "contoura" or "morfle"
+  std::string filter;                 // "contoura", "morfle", or a host command: "make-compound"
   std::string name;                   // the menu title without its dots: "Contoura"
   std::size_t journalStart = 0;       // the journal's size when the command began
   std::vector<unsigned char> record;  // the record as the command left it

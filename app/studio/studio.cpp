@@ -14,6 +14,7 @@
 #include "app/record_file.h"
 #include "app/studio/art_wire.h"
 #include "app/studio/field_labels.h"
+#include "host/document/compound_paths.h"
 #include "host/dialog/describe.h"
 #include "host/filter_command.h"
 #include "host/input/svg_reader.h"
@@ -28,6 +29,26 @@ using Json = nlohmann::json;
 
 std::string Dump(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The host's own commands in the history, by the name their command message gives them.
+struct HostCommand {
+  const char* command;  // as in the page's message, and in FinishedCommand::filter
+  const char* name;     // what Undo and Redo call it
+  Status (*run)(host::Document&);
+  const char* nothingToDo;
+};
+const HostCommand kHostCommands[] = {
+    {"make-compound", "Make Compound Path", host::MakeCompoundOfSelection,
+     "Make Compound Path needs selected paths"},
+    {"release-compound", "Release Compound Path", host::ReleaseSelectedCompounds,
+     "Release Compound Path needs a selected compound path"},
+};
+
+const HostCommand* FindHostCommand(const std::string& command) {
+  for (const HostCommand& known : kHostCommands)
+    if (command == known.command) return &known;
+  return nullptr;
 }
 
 // "Contoura..." -> "Contoura": the name Undo and Redo give a command.
@@ -238,9 +259,15 @@ void Studio::Execute(const Command& command, Reply reply) {
     case Kind::NewSeed:
       NewSeed();
       break;
+    case Kind::MakeCompound:
+    case Kind::ReleaseCompound:
+      if (RefuseWhileDialogOpen(reply)) return;
+      Compound(command.kind);
+      break;
   }
   reply.Give(State());
-  if (command.kind == Kind::Undo || command.kind == Kind::Redo || command.kind == Kind::NewDocument)
+  if (command.kind == Kind::Undo || command.kind == Kind::Redo || command.kind == Kind::NewDocument ||
+      command.kind == Kind::MakeCompound || command.kind == Kind::ReleaseCompound)
     SaveWork();
 }
 
@@ -342,9 +369,30 @@ void Studio::Undo() {
   if (history_.Undo(session_->Doc().UndoJournal())) Changed(true);
 }
 
+void Studio::Compound(Command::Kind kind) {
+  const HostCommand& command = kHostCommands[kind == Command::Kind::MakeCompound ? 0 : 1];
+  host::Document& doc = session_->Doc();
+  const std::size_t start = doc.UndoJournal().Size();
+  if (command.run(doc) != kStatusOk) {
+    messages_.push_back({"error", command.nothingToDo});
+    versions_.Bump();
+    return;
+  }
+  history_.Finished({command.command, command.name, start, {}, 0});
+  Changed(true);
+}
+
 void Studio::Redo() {
   std::optional<FinishedCommand> command = history_.TakeRedo();
   if (!command) return;
+  // Undo restored the selection the command found, so the host's command does the same again.
+  if (const HostCommand* own = FindHostCommand(command->filter)) {
+    command->journalStart = session_->Doc().UndoJournal().Size();
+    own->run(session_->Doc());
+    history_.Redone(std::move(*command));
+    Changed(true);
+    return;
+  }
   Loaded& loaded = *Find(command->filter);
   SetRecord(loaded, command->record);
   session_->Toolkit().ClearRecords();

@@ -81,6 +81,8 @@ class Studio {
   void Redo();
   void Select(const std::vector<std::uint64_t>& ids, bool all);
   void NewSeed();
+  // Make Compound Path or Release Compound Path on the selection, as one undoable command.
+  void Compound(Command::Kind kind);
 
   // What the toolkit showed since its records were cleared: errors and alerts.
   void CollectMessages();

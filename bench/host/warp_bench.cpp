@@ -75,7 +75,7 @@ void BM_Expand(benchmark::State& state) {
 // path 0 = ring (short segments), 1 = star (long segments).
 BENCHMARK(BM_Expand)
     ->ArgNames({"path", "style", "fidelity"})
-    ->ArgsProduct({{0, 1}, {kWarpArc, kWarpTwist}, {50, 100}})
+    ->ArgsProduct({{0, 1}, {kWarpArc, kWarpWave, kWarpFishEye, kWarpTwist}, {50, 100}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -154,6 +154,19 @@ class Document {
   // would pass kMaxSegments.
   Status ExpandLastEnvelope(std::optional<int> fidelity);
 
+  // Make Compound Path: joins paths and compound paths (distinct, in the layers, none a member
+  // of a compound path or inside an envelope) into one new compound path at the place of the
+  // topmost of them in paint order. The members keep their geometry, subpaths and paint order
+  // (a compound path given joins with its members and goes); the compound path and every
+  // member take the paint of the back-most of them, so holes follow the fill rule. The new
+  // compound path is selected when any of them was selected on itself.
+  Status MakeCompoundPath(std::span<Art* const> paths, Art** compound);
+  // Release Compound Path: the members take the compound path's place in paint order, each
+  // with the compound path's paint (and selected when it was), and the compound path goes.
+  // kStatusBadParameter for art that is not a compound path in the layers or lies inside an
+  // envelope.
+  Status ReleaseCompoundPath(Art& compound);
+
   // Parameter blocks of host actions, lent to the plug-in until disposed (not document
   // content, so not journaled).
   ActionParamsHandle NewActionParameters();

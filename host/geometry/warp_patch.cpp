@@ -154,8 +154,8 @@ ControlNet ShellLower(const Shape& s) {
 
 ControlNet ShellUpper(const Shape& s) { return Mirror(ShellLower(s), s.h); }
 
-// The four 2-row and 3-row "wave" styles move the inner points of flat rows vertically by
-// multiples of d: offsets[j][i] is the factor for row j, point i.
+// Flag, Fish and Rise move the inner points of flat rows vertically by multiples of d:
+// offsets[j][i] is the factor for row j, point i.
 ControlNet OffsetRows(const Shape& s, std::initializer_list<std::array<double, 4>> offsets) {
   const int rows = static_cast<int>(offsets.size());
   ControlNet net;
@@ -170,39 +170,19 @@ ControlNet OffsetRows(const Shape& s, std::initializer_list<std::array<double, 4
   return net;
 }
 
-// Wave and Fish compress the band by 1 - 3 |b| max(u (1 - u^2)) = 1 - 1.155 |b| at their
-// steepest, so their bend eases into kWaveCap, where the band keeps a tenth of its height.
-constexpr double kWaveCap = 0.78;
+// Fish compresses the band by 1 - 3 |b| max(u (1 - u^2)) = 1 - 1.155 |b| at its steepest, so
+// its bend eases into kFishCap, where the band keeps a tenth of its height.
+constexpr double kFishCap = 0.78;
 
 Shape WithBend(const Shape& s, double b) {
   return {s.w, s.h, b, std::abs(b) * std::numbers::pi / 2.0, 2.0 * s.h * b};
 }
 
 ControlNet Flag(const Shape& s) { return OffsetRows(s, {{0, -1, 1, 0}, {0, -1, 1, 0}}); }
-ControlNet Wave(const Shape& s) {
-  return OffsetRows(WithBend(s, Eased(s.b, kWaveCap)), {{0, 0, 0, 0}, {0, 1, -1, 0}, {0, 0, 0, 0}});
-}
 ControlNet Fish(const Shape& s) {
-  return OffsetRows(WithBend(s, Eased(s.b, kWaveCap)), {{0, -1, 1, 0}, {0, 1, -1, 0}});
+  return OffsetRows(WithBend(s, Eased(s.b, kFishCap)), {{0, -1, 1, 0}, {0, 1, -1, 0}});
 }
 ControlNet Rise(const Shape& s) { return OffsetRows(s, {{1, 1, 0, 0}, {1, 1, 0, 0}}); }
-
-// The edges' stretch 1 - (3/2) b (1 - v^2) reaches zero at b = 2/3, where the inner points
-// pass the corners; the magnifying bend eases into kFishEyeCap, below that.
-constexpr double kFishEyeCap = 0.6;
-
-ControlNet FishEye(const Shape& s) {
-  const double b = s.b > 0.0 ? Eased(s.b, kFishEyeCap) : s.b;
-  ControlNet net = UniformNet(4, 4, s.w, s.h);
-  for (int j = 1; j <= 2; ++j) {
-    for (int i = 1; i <= 2; ++i) {
-      const Vec2 corner{i == 1 ? 0.0 : s.w, j == 1 ? 0.0 : s.h};
-      Vec2& p = net.c[j][i];
-      p = p + 2.0 * b * (corner - p);
-    }
-  }
-  return net;
-}
 
 // Inflate and Squeeze differ only in the sign of the side points' move.
 ControlNet Cushion(const Shape& s, double sides) {
@@ -222,31 +202,43 @@ ControlNet Inflate(const Shape& s) {
 }
 ControlNet Squeeze(const Shape& s) { return Cushion(s, -1.0); }
 
-ControlNet Twist(const Shape& s) {
-  ControlNet net = UniformNet(4, 4, s.w, s.h);
-  const double e = s.w * std::abs(s.b), f = s.h * std::abs(s.b);
-  if (s.b > 0.0) {
-    net.c[1][1].x += e;
-    net.c[1][2].y += f;
-    net.c[2][2].x -= e;
-    net.c[2][1].y -= f;
-  } else {
-    net.c[1][1].y += f;
-    net.c[1][2].x -= e;
-    net.c[2][2].y -= f;
-    net.c[2][1].x += e;
-  }
-  return net;
-}
-
 using StyleBuilder = ControlNet (*)(const Shape&);
+using ClosedFormBuilder = ClosedFormStyle (*)(double width, double height, double bend);
+
+// A style is built either as a control net or in closed form.
+struct StyleEntry {
+  StyleBuilder net = nullptr;
+  ClosedFormBuilder closedForm = nullptr;
+};
 
 // Indexed by WarpStyle.
-constexpr StyleBuilder kStyles[] = {
-    nullptr, Arc,  ArcLower, ArcUpper, Arch,    Bulge,   ShellLower, ShellUpper,
-    Flag,    Wave, Fish,     Rise,     FishEye, Inflate, Squeeze,    Twist,
+constexpr StyleEntry kStyles[] = {
+    {},
+    {Arc},
+    {ArcLower},
+    {ArcUpper},
+    {Arch},
+    {Bulge},
+    {ShellLower},
+    {ShellUpper},
+    {Flag},
+    {nullptr, ClosedFormStyle::Wave},
+    {Fish},
+    {Rise},
+    {nullptr, ClosedFormStyle::FishEye},
+    {Inflate},
+    {Squeeze},
+    {nullptr, ClosedFormStyle::Twist},
 };
 constexpr int kStyleCount = static_cast<int>(std::size(kStyles));
+
+bool Styled(int32_t style) { return style > kWarpNone && style < kStyleCount; }
+
+// Whether the style is built for the box with width and height exchanged, its result swapped
+// back: the vertical orientation of every style but Twist, which turns the same either way.
+bool Swapped(const WarpParams& params) {
+  return params.verticalOrientation && params.style != kWarpTwist;
+}
 
 ControlNet BuildStyle(StyleBuilder build, double width, double height, double bend) {
   return build(WithBend({width, height, 0.0, 0.0, 0.0}, bend));
@@ -331,16 +323,27 @@ ControlNet UniformNet(int rows, int cols, double width, double height) {
 }
 
 ControlNet BuildControlNet(double width, double height, const WarpParams& params) {
-  if (params.style <= kWarpNone || params.style >= kStyleCount) {
+  if (!Styled(params.style) || kStyles[params.style].net == nullptr) {
     return UniformNet(2, 2, width, height);
   }
-  const StyleBuilder build = kStyles[params.style];
+  const StyleBuilder build = kStyles[params.style].net;
   const double bend = SanitizeUnit(params.bend);
-  ControlNet net = params.verticalOrientation && params.style != kWarpTwist
-                       ? SwapAndTranspose(BuildStyle(build, height, width, bend))
-                       : BuildStyle(build, width, height, bend);
-  return net;
+  return Swapped(params) ? SwapAndTranspose(BuildStyle(build, height, width, bend))
+                         : BuildStyle(build, width, height, bend);
 }
+
+namespace {
+
+// The closed form of a style written that way, for the box as the orientation has the style
+// see it; unset for the styles built as nets.
+ClosedFormStyle BuildClosedForm(double width, double height, const WarpParams& params) {
+  if (!Styled(params.style) || kStyles[params.style].closedForm == nullptr) return {};
+  const ClosedFormBuilder build = kStyles[params.style].closedForm;
+  const double bend = SanitizeUnit(params.bend);
+  return Swapped(params) ? build(height, width, bend) : build(width, height, bend);
+}
+
+}  // namespace
 
 WarpPatch::WarpPatch(const RealRect& box, const WarpParams& params) {
   const double x0 = box.left, x1 = box.right, y0 = box.bottom, y1 = box.top;
@@ -364,7 +367,7 @@ WarpPatch::WarpPatch(const RealRect& box, const WarpParams& params) {
     width_ = height_;
   }
   const bool degenerate = !(width_ > least && height_ > least);
-  const bool styled = params.style > kWarpNone && params.style <= kWarpTwist;
+  const bool styled = Styled(params.style);
   const double horizontal = SanitizeUnit(params.horizontal), vertical = SanitizeUnit(params.vertical);
   const bool moved = SanitizeUnit(params.bend) != 0.0 || horizontal != 0.0 || vertical != 0.0;
   identity_ = degenerate || !styled || !moved;
@@ -374,7 +377,17 @@ WarpPatch::WarpPatch(const RealRect& box, const WarpParams& params) {
   }
   net_ = identity_ ? UniformNet(2, 2, width_, height_) : BuildControlNet(width_, height_, params);
   sum_ = kSummers[net_.rows - 2][net_.cols - 2];
+  if (!identity_) closedForm_ = BuildClosedForm(width_, height_, params);
+  swapped_ = closedForm_.IsSet() && Swapped(params);
   if (!identity_) taper_ = Taper(width_, height_, horizontal, vertical);
+}
+
+// A swapped style sees the point at (t, s), and its result and partials come back swapped.
+PatchSums WarpPatch::SumClosedForm(double s, double t) const {
+  if (!swapped_) return closedForm_(s, t);
+  const auto swap = [](Vec2 v) { return Vec2{v.y, v.x}; };
+  const PatchSums sums = closedForm_(t, s);
+  return {swap(sums.q), swap(sums.qt), swap(sums.qs)};
 }
 
 double WarpPatch::Extent() const { return std::max(width_, height_); }
@@ -393,7 +406,7 @@ MappedPoint WarpPatch::MapWithJacobian(Vec2 p) const {
   if (identity_) return {p, Jacobian{}};
   const double s = (p.x - left_) / width_;
   const double t = (top_ - p.y) / height_;
-  auto [q, qs, qt] = sum_(net_, s, t);
+  auto [q, qs, qt] = closedForm_.IsSet() ? SumClosedForm(s, t) : sum_(net_, s, t);
   if (!taper_.IsIdentity()) {
     const Taper::Result tapered = taper_.Apply(q);
     const auto through = [&](Vec2 d) {

@@ -1,14 +1,16 @@
-// The host's envelope warp: a tensor Bézier patch over a small control net built from a style,
-// a bend, an orientation and two distortions, and the map Phi it defines on document
-// coordinates (y up), with its Jacobian. In the box frame (origin at the box's top-left, y
-// down, s = X / W, t = Y / H) the patch is Q(s, t) = sum_j sum_i B^n_j(t) B^m_i(s) C[j][i]
-// with Bernstein polynomials B; back in the document, x' = L + Q_X and y' = T - Q_Y.
+// The host's envelope warp: a tensor Bézier patch over a small control net (or, for Wave, Fish
+// Eye and Twist, a closed-form map) built from a style, a bend, an orientation and two
+// distortions, and the map Phi it defines on document coordinates (y up), with its Jacobian.
+// In the box frame (origin at the box's top-left, y down, s = X / W, t = Y / H) the patch is
+// Q(s, t) = sum_j sum_i B^n_j(t) B^m_i(s) C[j][i] with Bernstein polynomials B; back in the
+// document, x' = L + Q_X and y' = T - Q_Y.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "api/records.h"
+#include "host/geometry/warp_closed_form.h"
 #include "host/geometry/vec2.h"
 #include "host/geometry/warp_taper.h"
 
@@ -59,7 +61,8 @@ struct ControlNet {
 ControlNet UniformNet(int rows, int cols, double width, double height);
 
 // The style's net for a box of this width and height (both > 0), in the orientation asked
-// for. Style 0 or out of range gives the 2 x 2 uniform net. Vertical orientation builds the
+// for. Style 0 or out of range, and the styles written in closed form (Wave, Fish Eye and
+// Twist), give the 2 x 2 uniform net. Vertical orientation builds the
 // style for the box with width and height exchanged and then swaps X and Y and transposes the
 // net, so the style's top edge acts on the left edge; Twist ignores it. The distortions are
 // not part of the net: the patch tapers its result afterwards (Taper).
@@ -72,10 +75,6 @@ struct Jacobian {
   Vec2 operator*(Vec2 d) const { return {xx * d.x + xy * d.y, yx * d.x + yy * d.y}; }
 };
 
-// Q(s, t) of a patch and its partial derivatives in s and t.
-struct PatchSums {
-  Vec2 q, qs, qt;
-};
 using PatchSummer = PatchSums (*)(const ControlNet& net, double s, double t);
 
 struct MappedPoint {
@@ -107,7 +106,7 @@ class WarpPatch {
   // D = max(W, H) of the normalised box (0 for the default patch).
   double Extent() const;
   // The style's net in the box frame, before the taper (the uniform 2 x 2 net of the box when
-  // the warp is the identity).
+  // the warp is the identity or the style is written in closed form).
   const ControlNet& Net() const { return net_; }
 
   Vec2 Map(Vec2 p) const;
@@ -117,7 +116,11 @@ class WarpPatch {
  private:
   double left_ = 0.0, top_ = 0.0, width_ = 0.0, height_ = 0.0;
   ControlNet net_;
+  PatchSums SumClosedForm(double s, double t) const;
+
   PatchSummer sum_ = nullptr;  // the sums for net_'s size
+  ClosedFormStyle closedForm_;  // set for the styles written in closed form, instead of net_
+  bool swapped_ = false;        // the closed form is built for the transposed box
   Taper taper_;
   bool identity_ = true;
 };

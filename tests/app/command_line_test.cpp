@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "temp_folder.h"
@@ -80,6 +82,7 @@ TEST_F(CommandLineTest, MistakesAreRefusedWithTheirReason) {
       {{"contoura", "--format", "png", "-o", "-"}, 2, "--format"},
       {{"sheet", "contoura", "--seeds", "5-1", "-o", "s.svg"}, 2, "--seeds takes"},
       {{"sheet", "contoura", "--seeds", "1-9999", "-o", "s.svg"}, 2, "at most 256 cells"},
+      {{"contoura", "--make-compound", "--seed", "1", "--cancel"}, 2, "no selected path to join"},
       {{"sheet", "contoura", "--seeds", "1-2", "-o", "s.json"}, 2, "the sheet is SVG"},
       {{"list", "colours"}, 2, "presets,fields"},
       {{"list", "placements", "morfle"}, 2, "morfle has no placements; contoura has"},
@@ -175,6 +178,60 @@ TEST_F(CommandLineTest, OutputOntoTheInputReplacesItWholeAndKeepsNoTemporaryFile
   EXPECT_EQ(Read("drawing.svg"), Read("expected.svg"));
   for (const auto& entry : fs::directory_iterator(dir))
     EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+}
+
+// The centre of the bounds of a path's anchors in the JSON output: (x, y).
+std::pair<double, double> CentreOf(const nlohmann::json& path) {
+  double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+  for (const auto& segment : path["segments"]) {
+    const double x = segment["anchor"][0], y = segment["anchor"][1];
+    left = std::min(left, x), right = std::max(right, x);
+    bottom = std::min(bottom, y), top = std::max(top, y);
+  }
+  return {(left + right) / 2, (bottom + top) / 2};
+}
+
+TEST_F(CommandLineTest, MakeCompoundWarpsTheSelectedWordAsOne) {
+  // The sample word is a group of four letters; A, R and P are compound paths of an outline and
+  // a counter. Its paths in paint order, whether joined or not: W, A, A's counter, R, R's
+  // counter, P, P's counter; the letters' centres are those of paths 0, 1, 3 and 5.
+  const auto letterCentres = [&](const std::string& output) {
+    const nlohmann::json doc = nlohmann::json::parse(Read(output));
+    std::vector<nlohmann::json> paths;
+    const std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& art) {
+      if (art["type"] == "path") paths.push_back(art);
+      if (art.contains("members"))
+        for (const auto& member : art["members"]) collect(member);
+    };
+    std::vector<std::pair<double, double>> centres;
+    for (const auto& art : doc["layers"][0]["art"]) {
+      paths.clear();
+      if (art["type"] == "group") collect(art);
+      if (paths.size() == 7)  // the word's group
+        for (int i : {0, 1, 3, 5}) centres.push_back(CentreOf(paths[i]));
+    }
+    return centres;
+  };
+  const std::vector<std::string> arc{"morfle", kDrawing, "--seed", "1", "--select", "word",
+                                     "--set", "warpStyle=arc", "--set", "bend=50"};
+  std::vector<std::string> one = arc, each = arc;
+  one.insert(one.end(), {"--make-compound", "-o", "one.json"});
+  each.insert(each.end(), {"-o", "each.json"});
+  const Outcome madeOne = Run(one), warpedEach = Run(each);
+  ASSERT_EQ(madeOne.code, 0) << madeOne.err;
+  ASSERT_EQ(warpedEach.code, 0) << warpedEach.err;
+
+  // One envelope: the centres follow one arc, the middle letters well above the outer ones.
+  const auto joined = letterCentres("one.json");
+  ASSERT_EQ(joined.size(), 4u);
+  const double chord = (joined[0].second + joined[3].second) / 2;
+  EXPECT_GT(joined[1].second, chord + 8);
+  EXPECT_GT(joined[2].second, chord + 8);
+  EXPECT_NEAR(joined[1].second, joined[2].second, 3);  // the arc is symmetric about the word
+  // An envelope per letter: every letter bends in its own box, and their centres stay level.
+  const auto apart = letterCentres("each.json");
+  ASSERT_EQ(apart.size(), 4u);
+  for (const auto& centre : apart) EXPECT_NEAR(centre.second, apart[0].second, 1);
 }
 
 TEST_F(CommandLineTest, TheInputsIdsStayOnTheArtThatSurvives) {

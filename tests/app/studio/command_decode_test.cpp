@@ -28,6 +28,8 @@ TEST(CommandDecodeTest, ReadsEveryKind) {
       {R"({"type":"select-all"})", Kind::SelectAll},
       {R"({"type":"new-seed"})", Kind::NewSeed},
       {R"({"type":"new-document","width":612,"height":792})", Kind::NewDocument},
+      {R"({"type":"make-compound"})", Kind::MakeCompound},
+      {R"({"type":"release-compound"})", Kind::ReleaseCompound},
   };
   for (const Case& c : cases) {
     const Decoded decoded = DecodeCommand(c.body);

@@ -124,10 +124,17 @@ const StyleCase kStyleCases[] = {
      }},
     {kWarpWave, "Wave",
      [](const StyleFrame& f) {
-       EXPECT_TRUE(f.edgeFixed(true, 0));     // straight top and bottom
-       EXPECT_TRUE(f.edgeFixed(true, 1));
-       EXPECT_GT(f.q(0.25, 0.5).y, 0.5 * f.H());  // undulating interior
-       EXPECT_LT(f.q(0.75, 0.5).y, 0.5 * f.H());
+       // Both edges undulate in phase, one and a half periods: up, down, up.
+       for (double t : {0.0, 1.0}) {
+         EXPECT_LT(f.q(1 / 6.0, t).y, t * f.H() - 0.1 * f.H());
+         EXPECT_GT(f.q(0.5, t).y, t * f.H() + 0.1 * f.H());
+         EXPECT_LT(f.q(5 / 6.0, t).y, t * f.H() - 0.1 * f.H());
+       }
+       for (double s : {0.1, 0.3, 0.6, 0.9}) {  // the art between ripples with the edges
+         EXPECT_NEAR(f.q(s, 0.5).y - f.q(s, 0).y, 0.5 * f.H(), kExact * 1e3);
+       }
+       EXPECT_TRUE(f.edgeFixed(false, 0));    // straight left and right edges
+       EXPECT_TRUE(f.edgeFixed(false, 1));
      }},
     {kWarpFish, "Fish",
      [](const StyleFrame& f) {
@@ -147,11 +154,15 @@ const StyleCase kStyleCases[] = {
      }},
     {kWarpFishEye, "Fish Eye",
      [](const StyleFrame& f) {
-       EXPECT_TRUE(f.outlineFixed());
        EXPECT_TRUE(f.fixed(0.5, 0.5));
        const double e = 0.01;                 // the middle is magnified
        EXPECT_GT(f.q(0.5 + e, 0.5).x - f.q(0.5 - e, 0.5).x, 2 * e * f.W() * 1.3);
        EXPECT_GT(f.q(0.5, 0.5 + e).y - f.q(0.5, 0.5 - e).y, 2 * e * f.H() * 1.3);
+       EXPECT_LT(f.q(0.5, 0).y, f.q(0, 0).y);  // every edge bows out, most at its middle
+       EXPECT_GT(f.q(0.5, 1).y, f.q(0, 1).y);
+       EXPECT_LT(f.q(0, 0.5).x, f.q(0, 0).x);
+       EXPECT_GT(f.q(1, 0.5).x, f.q(1, 0).x);
+       EXPECT_LT(f.q(0.5, 0).y, -0.1 * f.H());
      }},
     {kWarpInflate, "Inflate",
      [](const StyleFrame& f) {
@@ -171,7 +182,6 @@ const StyleCase kStyleCases[] = {
      }},
     {kWarpTwist, "Twist",
      [](const StyleFrame& f) {
-       EXPECT_TRUE(f.outlineFixed());
        EXPECT_TRUE(f.fixed(0.5, 0.5));
        // Four points around the centre all turn the same way (a swirl), by a visible amount.
        const Vec2 c = f.rest(0.5, 0.5);
@@ -183,6 +193,9 @@ const StyleCase kStyleCases[] = {
          turns += sine > 0 ? 1 : -1;
        }
        EXPECT_EQ(std::abs(turns), 4);
+       // The top edge becomes an S (one half rises, the other sinks); the sides lean.
+       EXPECT_LT(f.q(0.25, 0).y * f.q(0.75, 0).y, 0);
+       EXPECT_GT(std::abs(f.q(0, 0).x - f.q(0, 1).x), 0.1 * f.H());
      }},
 };
 
@@ -225,7 +238,19 @@ TEST(WarpOrientationTest, TwistIgnoresTheFlag) {
   for (float bend : {-0.6f, 0.4f}) {
     const WarpPatch h(kBox, Params(kWarpTwist, bend, 0.2f, -0.1f, false));
     const WarpPatch v(kBox, Params(kWarpTwist, bend, 0.2f, -0.1f, true));
-    EXPECT_EQ(h.Net(), v.Net());
+    for (Vec2 p : {Doc(0.2, 0.3), Doc(0.9, 0.6), Doc(-0.5, 1.5)}) EXPECT_EQ(h.Map(p), v.Map(p));
+  }
+}
+
+TEST(WarpOrientationTest, VerticalWaveUndulatesTheSidesAndKeepsTopAndBottomStraight) {
+  const WarpPatch patch(kBox, Params(kWarpWave, 0.5f, 0, 0, true));
+  for (double s : {0.0, 1.0}) {
+    EXPECT_LT(patch.Map(Doc(s, 1 / 6.0)).x, Doc(s, 0).x - 10);  // in phase
+    EXPECT_GT(patch.Map(Doc(s, 0.5)).x, Doc(s, 0).x + 10);
+  }
+  for (double s : {0.0, 0.3, 1.0}) {
+    EXPECT_NEAR(Distance(patch.Map(Doc(s, 0)), Doc(s, 0)), 0, kExact);
+    EXPECT_NEAR(Distance(patch.Map(Doc(s, 1)), Doc(s, 1)), 0, kExact);
   }
 }
 
@@ -249,6 +274,26 @@ TEST(WarpBendSignTest, NegativeBendsTurnTheShapeOver) {
   EXPECT_LT(at(kWarpBulge, 0.5, 0).y, kT);        // Bulge pinches the middle
   EXPECT_GT(at(kWarpBulge, 0.5, 1).y, kT - kH);
   EXPECT_LT(at(kWarpFishEye, 0.6, 0.5).x, Doc(0.6, 0.5).x);  // Fish Eye shrinks the middle
+  EXPECT_LT(at(kWarpFishEye, 0.5, 0).y, at(kWarpFishEye, 0, 0).y);  // and bows the edges in
+  EXPECT_GT(at(kWarpFishEye, 0, 0.5).x, at(kWarpFishEye, 0, 0).x);
+}
+
+TEST(WarpBendSignTest, OppositeBendsMirrorWaveAndTurnTwistTheOtherWay) {
+  const Vec2 centre = Doc(0.5, 0.5);
+  for (float bend : {0.3f, 1.0f}) {
+    const WarpPatch up(kBox, Params(kWarpWave, bend)), down(kBox, Params(kWarpWave, -bend));
+    for (double s : {0.1, 0.4, 0.8}) {
+      EXPECT_NEAR(up.Map(Doc(s, 0)).y - kT, kT - down.Map(Doc(s, 0)).y, kExact) << s;
+    }
+    const WarpPatch cw(kBox, Params(kWarpTwist, bend)), ccw(kBox, Params(kWarpTwist, -bend));
+    for (Vec2 p : {Doc(0.3, 0.4), Doc(0.9, 0.1)}) {
+      const Vec2 a = cw.Map(p) - centre, b = ccw.Map(p) - centre, rest = p - centre;
+      const double turnCw = std::atan2(rest.x * a.y - rest.y * a.x, rest.x * a.x + rest.y * a.y);
+      const double turnCcw = std::atan2(rest.x * b.y - rest.y * b.x, rest.x * b.x + rest.y * b.y);
+      EXPECT_NEAR(turnCw, -turnCcw, 1e-12);
+      EXPECT_LT(turnCw, 0);  // clockwise on the page (y up)
+    }
+  }
 }
 
 TEST(WarpBendSignTest, ArcEdgesAreConcentricCircles) {
@@ -264,19 +309,20 @@ TEST(WarpBendSignTest, ArcEdgesAreConcentricCircles) {
   }
 }
 
-// The polynomial styles have closed forms in u = 2s - 1, v = 2t - 1 (t down), which the patch
-// must reproduce.
+// Every style but the arcs has a closed form in u = 2s - 1, v = 2t - 1 (t down), which the
+// map must reproduce.
 struct ClosedForm {
   int style;
   std::function<Vec2(double b, double u, double v)> delta;  // (du, dv)
 };
 
-TEST(WarpClosedFormTest, PolynomialStylesMatchTheirClosedForms) {
+TEST(WarpClosedFormTest, StylesMatchTheirClosedForms) {
+  const double ratio = kH / kW;  // a height in units of the width
   const ClosedForm forms[] = {
       {kWarpFlag, [](double b, double u, double) { return Vec2{0, 3 * b * u * (1 - u * u)}; }},
       {kWarpWave,
-       [](double b, double u, double v) {
-         return Vec2{0, -1.5 * b * u * (1 - u * u) * (1 - v * v)};
+       [](double b, double u, double) {  // amplitude 0.3 H b, 1.5 periods
+         return Vec2{0, -0.6 * b * std::sin(3 * std::numbers::pi * (u + 1) / 2)};
        }},
       {kWarpFish,
        [](double b, double u, double v) { return Vec2{0, -3 * b * u * v * (1 - u * u)}; }},
@@ -284,15 +330,23 @@ TEST(WarpClosedFormTest, PolynomialStylesMatchTheirClosedForms) {
        [](double b, double u, double) { return Vec2{0, b * (1 - u) * (1 - u) * (2 + u)}; }},
       {kWarpFishEye,
        [](double b, double u, double v) {
-         return Vec2{0.75 * b * u * (1 - u * u) * (1 - v * v),
-                     0.75 * b * v * (1 - v * v) * (1 - u * u)};
+         const double k = b > 0 ? b : 0.6 * b, gain = k / (1 + u * u + v * v);
+         return Vec2{gain * u, gain * v};
+       }},
+      {kWarpTwist,
+       [ratio](double b, double u, double v) {
+         // Turned about the centre by pi/2 b / (1 + r^2 / R0^2), R0 half the half-diagonal;
+         // in units of half the width.
+         const double y = v * ratio, r0 = 0.5 * std::hypot(1.0, ratio);
+         const double a = std::numbers::pi / 2 * b / (1 + (u * u + y * y) / (r0 * r0));
+         const double x1 = u * std::cos(a) - y * std::sin(a), y1 = u * std::sin(a) + y * std::cos(a);
+         return Vec2{x1 - u, (y1 - y) / ratio};
        }},
   };
-  // Bends where no style eases its bend yet (Wave and Fish up to 0.56, a magnifying Fish Eye
-  // up to 0.2).
+  // Bends where Fish does not ease its bend yet (up to 0.56).
   for (const auto& form : forms) {
-    for (float bend : {-0.8f, -0.5f, 0.2f}) {
-      if ((form.style == kWarpWave || form.style == kWarpFish) && bend < -0.56f) continue;
+    for (float bend : {-0.8f, -0.5f, 0.2f, 1.0f}) {
+      if (form.style == kWarpFish && std::abs(bend) > 0.56f) continue;
       const double b = bend;
       const WarpPatch patch(kBox, Params(form.style, bend));
       for (double s = 0; s <= 1.0; s += 0.25) {
@@ -307,40 +361,59 @@ TEST(WarpClosedFormTest, PolynomialStylesMatchTheirClosedForms) {
   }
 }
 
-// Beyond their knee the styles that would fold ease their bend: still growing with the bend,
-// and at bend 1 the largest that keeps the band from turning over.
-TEST(WarpClosedFormTest, FishEyeMagnifiesTheCentreUpToOneAndAQuarterPlusAFifth) {
-  double last = 1.0;
-  for (float bend : {0.2f, 0.4f, 0.6f, 0.8f, 0.95f}) {
-    const double gain = WarpPatch(kBox, Params(kWarpFishEye, bend)).JacobianAt(Doc(0.5, 0.5)).xx;
-    EXPECT_GT(gain, last) << bend;
-    last = gain;
+TEST(WarpClosedFormTest, FishEyeGrowsTheCentreUpToTwiceAndShrinksItToTwoFifths) {
+  struct Case {
+    float bend;
+    double gain;
+  };
+  for (const Case c : {Case{0.2f, 1.2}, Case{1.0f, 2.0}, Case{-0.5f, 0.7}, Case{-1.0f, 0.4}}) {
+    const Jacobian j = WarpPatch(kBox, Params(kWarpFishEye, c.bend)).JacobianAt(Doc(0.5, 0.5));
+    EXPECT_NEAR(j.xx, c.gain, 1e-7) << c.bend;
+    EXPECT_NEAR(j.yy, c.gain, 1e-7) << c.bend;
+    EXPECT_NEAR(j.xy, 0.0, kExact);
+    EXPECT_NEAR(j.yx, 0.0, kExact);
   }
-  EXPECT_NEAR(WarpPatch(kBox, Params(kWarpFishEye, 0.2f)).JacobianAt(Doc(0.5, 0.5)).xx,
-              1 + 0.75 * 0.2, 1e-7);
-  const Jacobian j = WarpPatch(kBox, Params(kWarpFishEye, 1.0f)).JacobianAt(Doc(0.5, 0.5));
-  EXPECT_NEAR(j.xx, 1 + 0.75 * 0.6, kExact);
-  EXPECT_NEAR(j.yy, 1 + 0.75 * 0.6, kExact);
-  EXPECT_NEAR(j.xy, 0.0, kExact);
-  EXPECT_NEAR(j.yx, 0.0, kExact);
 }
 
-TEST(WarpClosedFormTest, WaveAndFishEaseIntoAFifthLessThanTheirFullBend) {
-  for (int style : {kWarpWave, kWarpFish}) {
-    // The top edge's depth at u = -1/sqrt(3), where the wave is steepest, in units of H.
-    auto depth = [style](float bend) {
-      const WarpPatch patch(kBox, Params(style, bend));
-      const double s = 0.5 - 0.5 / std::sqrt(3.0), t = style == kWarpWave ? 0.5 : 0.0;
-      return (kT - patch.Map(Doc(s, t)).y) / kH - t;
-    };
-    double last = 0.0;
-    for (float bend : {0.5f, 0.7f, 0.9f, 1.0f}) {
-      EXPECT_GT(std::abs(depth(bend)), last) << style << " " << bend;
-      last = std::abs(depth(bend));
-    }
-    const double full = std::abs(depth(0.5f)) / 0.5;  // per unit of bend, below the knee
-    EXPECT_NEAR(std::abs(depth(1.0f)), 0.78 * full, 1e-9);
+TEST(WarpClosedFormTest, FishEyeKeepsACircleRoundAndGrowsIt) {
+  // A square box: the lens's rings are circles about the centre.
+  const WarpPatch patch(RealRect{0, 200, 200, 0}, Params(kWarpFishEye, 0.7f));
+  const Vec2 centre{100, 100};
+  const double radius = Distance(patch.Map({100 + 60, 100}), centre);
+  EXPECT_GT(radius, 60 * 1.2);
+  for (double a = 0; a < 2 * std::numbers::pi; a += 0.3) {
+    const Vec2 p = centre + 60 * Vec2{std::cos(a), std::sin(a)};
+    EXPECT_NEAR(Distance(patch.Map(p), centre), radius, 1e-9) << a;
   }
+}
+
+TEST(WarpClosedFormTest, TwistKeepsEveryRingsRadiusAndTurnsTheMiddleMost) {
+  const Vec2 centre = Doc(0.5, 0.5);
+  const WarpPatch patch(kBox, Params(kWarpTwist, 0.8f));
+  double last = INFINITY;
+  for (double r : {10.0, 50.0, 100.0, 180.0}) {
+    const Vec2 p = centre + Vec2{r * 0.6, r * 0.8}, q = patch.Map(p);
+    EXPECT_NEAR(Distance(q, centre), r, 1e-9);
+    const Vec2 a = p - centre, b = q - centre;
+    const double turn = std::abs(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y));
+    EXPECT_LT(turn, last) << r;
+    last = turn;
+  }
+}
+
+TEST(WarpClosedFormTest, FishEasesIntoAFifthLessThanItsFullBend) {
+  // The top edge's depth at u = -1/sqrt(3), where the wave is steepest, in units of H.
+  auto depth = [](float bend) {
+    const WarpPatch patch(kBox, Params(kWarpFish, bend));
+    return (kT - patch.Map(Doc(0.5 - 0.5 / std::sqrt(3.0), 0)).y) / kH;
+  };
+  double last = 0.0;
+  for (float bend : {0.5f, 0.7f, 0.9f, 1.0f}) {
+    EXPECT_GT(std::abs(depth(bend)), last) << bend;
+    last = std::abs(depth(bend));
+  }
+  const double full = std::abs(depth(0.5f)) / 0.5;  // per unit of bend, below the knee
+  EXPECT_NEAR(std::abs(depth(1.0f)), 0.78 * full, 1e-9);
 }
 
 // Identity ---------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
-// The contact sheet of the fifteen warp styles: a checkerboard in an envelope for every style
-// at bends -100, -50, 50 and 100, expanded by the host's Expand and written by its SVG writer.
-// The test checks that every board expands into its own cell of the sheet. With the
+// The contact sheet of the fifteen warp styles: for every style at bends -100, -50, 50 and 100,
+// a checkerboard and the sample drawing's word (its letters made one compound path, so that the
+// word warps as one), each in an envelope, expanded by the host's Expand and written by its SVG
+// writer. The test checks that every board and word expands into its own part of its cell. With the
 // environment variable VT27_WARP_SHEET set to a file name it also writes the sheet there,
 // labelled with the styles and bends (docs/warp-styles.svg is made this way).
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "host/document/art_bounds.h"
 #include "host/document/document.h"
+#include "host/input/svg_reader.h"
 #include "host/output/write_svg.h"
 
 namespace {
@@ -27,11 +29,16 @@ constexpr const char* kStyleNames[] = {"Arc",         "Arc Lower", "Arc Upper", 
 constexpr float kBends[] = {-1.0f, -0.5f, 0.5f, 1.0f};
 
 // Sheet layout in points: a label column, then one cell per bend; a header row, then one row
-// per style. A board of 8 x 4 squares of 8 pt sits in the middle of each cell, which leaves
-// room for the widest style (Arc, Shell) and the tallest (Rise) at full bend.
-constexpr float kSquare = 8, kBoardW = 8 * kSquare, kBoardH = 4 * kSquare;
-constexpr float kLabelW = 100, kHeaderH = 40, kCellW = 160, kCellH = 180;
+// per style. A board of 8 x 4 squares of 12 pt sits in the upper part of each cell and the word,
+// scaled to the board's width, in the lower part, which leaves room for the widest style (Arc,
+// Shell) and the tallest (Rise) at full bend.
+constexpr float kSquare = 12, kBoardW = 8 * kSquare, kBoardH = 4 * kSquare;
+constexpr float kLabelW = 100, kHeaderH = 40, kCellW = 230, kCellH = 390;
 constexpr float kPageW = kLabelW + 4 * kCellW, kPageH = kHeaderH + 15 * kCellH;
+// The board has the upper kBoardPart of a cell, the word the rest; each sits in the middle of
+// its part.
+constexpr float kBoardPart = 0.63f;
+constexpr float kBoardDrop = (kBoardPart - 1) * kCellH / 2, kWordDrop = kBoardPart * kCellH / 2;
 // Fine enough for the eye at this size, and it keeps the sheet's file small.
 constexpr int kFidelity = 20;
 
@@ -59,6 +66,27 @@ PathStyle Paint(bool fill, ColorSpec fillColor, bool stroke, ColorSpec strokeCol
   return style;
 }
 
+// The sample drawing's word: each letter's paths (a letter with a counter is a compound path
+// of two), its bounds and its paint (even-odd, so the counters stay holes).
+struct SampleWord {
+  std::vector<std::vector<PathSegment>> letters;
+  RealRect bounds{};
+  PathStyle paint{};
+};
+
+SampleWord ReadWord() {
+  Document drawing;
+  const host::SvgImport import = host::ReadSvgFile(VT27_SAMPLES_DIR "/drawing.svg", drawing);
+  const Art& word = *drawing.FindArt(import.ids.at("word"));
+  SampleWord sample{{}, *host::ArtBounds(word), word.Children().Bottom()->Style()};
+  for (const Art* letter = word.Children().Bottom(); letter; letter = letter->Above()) {
+    if (letter->Type() == kArtPath) sample.letters.push_back(letter->Segments());
+    for (const Art* path = letter->Children().Bottom(); path; path = path->Above())
+      sample.letters.push_back(path->Segments());
+  }
+  return sample;
+}
+
 class WarpSheet {
  public:
   WarpSheet() { doc_.SetPageSize(kPageW, kPageH); }
@@ -67,6 +95,7 @@ class WarpSheet {
   static RealPoint Centre(int r, int c) {
     return {kLabelW + (c + 0.5f) * kCellW, kPageH - kHeaderH - (r + 0.5f) * kCellH};
   }
+  static RealPoint Below(RealPoint p, float drop) { return {p.h, p.v - drop}; }
 
   // A checkerboard on a light ground with a dark frame, warped and expanded; its art.
   std::vector<Art*> Board(RealPoint centre, int style, float bend) {
@@ -81,12 +110,29 @@ class WarpSheet {
       }
     art.push_back(&Path(Rect(left, bottom, left + kBoardW, bottom + kBoardH),
                         Paint(false, {}, true, Rgb(0.75f, 0.22f, 0.17f))));
-    Art& shape = Path(Rect(left, bottom, left + kBoardW, bottom + kBoardH), Paint(false, {}, false, {}));
-    Art* envelope = nullptr;
-    EXPECT_EQ(doc_.MakeEnvelope(art, shape, {0, kFidelity}, &envelope), kStatusOk);
-    EXPECT_EQ(doc_.SetEnvelopeWarp(*envelope, {style, bend, 0.0f, 0.0f, false}), kStatusOk);
-    EXPECT_EQ(doc_.ExpandLastEnvelope(std::nullopt), kStatusOk);
+    Warp(art, Rect(left, bottom, left + kBoardW, bottom + kBoardH), style, bend);
     return art;
+  }
+
+  // The word's letters, scaled to the board's width about the centre, joined into one compound
+  // path, warped and expanded; the compound path.
+  Art* Word(const SampleWord& word, RealPoint centre, int style, float bend) {
+    const RealRect& bounds = word.bounds;
+    const float scale = kBoardW / (bounds.right - bounds.left);
+    const float midX = (bounds.left + bounds.right) / 2, midY = (bounds.bottom + bounds.top) / 2;
+    const auto place = [&](RealPoint p) {
+      return RealPoint{centre.h + (p.h - midX) * scale, centre.v + (p.v - midY) * scale};
+    };
+    std::vector<Art*> paths;
+    for (std::vector<PathSegment> letter : word.letters) {
+      for (PathSegment& s : letter) s = {place(s.anchor), place(s.in), place(s.out), s.corner};
+      paths.push_back(&Path(letter, word.paint));
+    }
+    Art* compound = nullptr;
+    EXPECT_EQ(doc_.MakeCompoundPath(paths, &compound), kStatusOk);
+    const std::optional<RealRect> box = host::ArtBounds(*compound);
+    Warp({compound}, Rect(box->left, box->bottom, box->right, box->top), style, bend);
+    return compound;
   }
 
   std::string Svg() const {
@@ -98,6 +144,14 @@ class WarpSheet {
   }
 
  private:
+  void Warp(const std::vector<Art*>& art, const std::vector<PathSegment>& box, int style, float bend) {
+    Art& shape = Path(box, Paint(false, {}, false, {}));
+    Art* envelope = nullptr;
+    EXPECT_EQ(doc_.MakeEnvelope(art, shape, {0, kFidelity}, &envelope), kStatusOk);
+    EXPECT_EQ(doc_.SetEnvelopeWarp(*envelope, {style, bend, 0.0f, 0.0f, false}), kStatusOk);
+    EXPECT_EQ(doc_.ExpandLastEnvelope(std::nullopt), kStatusOk);
+  }
+
   Art& Path(const std::vector<PathSegment>& segments, const PathStyle& style) {
     Art* made = nullptr;
     EXPECT_EQ(doc_.NewArt(kArtPath, kPlaceAboveAll, nullptr, &made), kStatusOk);
@@ -107,7 +161,7 @@ class WarpSheet {
     return *made;
   }
 
-  // The style names and bends, in SVG's y-down page coordinates.
+  // The style names (beside the boards) and bends, in SVG's y-down page coordinates.
   static std::string Labels() {
     std::ostringstream out;
     out << "  <g font-family=\"sans-serif\" font-size=\"13\" fill=\"#333\">\n";
@@ -115,8 +169,14 @@ class WarpSheet {
       out << "    <text x=\"" << Centre(0, c).h << "\" y=\"26\" text-anchor=\"middle\">bend "
           << static_cast<int>(kBends[c] * 100) << "</text>\n";
     for (int r = 0; r < 15; ++r)
-      out << "    <text x=\"12\" y=\"" << kPageH - Centre(r, 0).v + 4 << "\">" << kStyleNames[r]
-          << "</text>\n";
+      out << "    <text x=\"12\" y=\"" << kPageH - Below(Centre(r, 0), kBoardDrop).v + 4 << "\">"
+          << kStyleNames[r] << "</text>\n";
+    out << "  </g>\n";
+    // A thin rule between the styles' rows.
+    out << "  <g stroke=\"#ccc\" stroke-width=\"0.5\">\n";
+    for (int r = 1; r < 15; ++r)
+      out << "    <line x1=\"0\" x2=\"" << kPageW << "\" y1=\"" << kHeaderH + r * kCellH << "\" y2=\""
+          << kHeaderH + r * kCellH << "\"/>\n";
     out << "  </g>\n";
     return out.str();
   }
@@ -125,18 +185,25 @@ class WarpSheet {
 };
 
 TEST(WarpSheetTest, EveryStyleExpandsIntoItsOwnCell) {
+  const SampleWord word = ReadWord();
+  ASSERT_EQ(word.letters.size(), 7u);  // W, and A, R, P with their counters
   WarpSheet sheet;
   for (int r = 0; r < 15; ++r) {
     for (int c = 0; c < 4; ++c) {
       const RealPoint centre = WarpSheet::Centre(r, c);
-      for (Art* art : sheet.Board(centre, r + 1, kBends[c])) {
-        const std::optional<RealRect> box = host::ArtBounds(*art);
+      const float split = centre.v + kCellH / 2 - kBoardPart * kCellH;
+      const auto inside = [&](const Art& art, float top, float bottom) {
+        const std::optional<RealRect> box = host::ArtBounds(art);
         ASSERT_TRUE(box);
         EXPECT_GT(box->left, centre.h - kCellW / 2) << kStyleNames[r] << " " << kBends[c];
         EXPECT_LT(box->right, centre.h + kCellW / 2) << kStyleNames[r] << " " << kBends[c];
-        EXPECT_GT(box->bottom, centre.v - kCellH / 2) << kStyleNames[r] << " " << kBends[c];
-        EXPECT_LT(box->top, centre.v + kCellH / 2) << kStyleNames[r] << " " << kBends[c];
-      }
+        EXPECT_GT(box->bottom, bottom) << kStyleNames[r] << " " << kBends[c];
+        EXPECT_LT(box->top, top) << kStyleNames[r] << " " << kBends[c];
+      };
+      for (Art* art : sheet.Board(WarpSheet::Below(centre, kBoardDrop), r + 1, kBends[c]))
+        inside(*art, centre.v + kCellH / 2, split);
+      const Art* warped = sheet.Word(word, WarpSheet::Below(centre, kWordDrop), r + 1, kBends[c]);
+      inside(*warped, split, centre.v - kCellH / 2);
     }
   }
   if (const char* file = std::getenv("VT27_WARP_SHEET")) {
