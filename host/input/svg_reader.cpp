@@ -22,6 +22,23 @@ std::string Position(const svg::LineIndex& lines, std::ptrdiff_t offset) {
          std::to_string(lines.ColumnOf(offset));
 }
 
+// The file's own page attributes, kept as written, and the inverse of the map that took its
+// user units to the page, so that the drawing is written back in its units and at its size.
+PageFrame FrameOf(const pugi::xml_node& root, const svg::Affine& toPage) {
+  PageFrame frame{root.attribute("width").value(), root.attribute("height").value(),
+                  root.attribute("viewBox").value(),
+                  root.attribute("preserveAspectRatio").value()};
+  const svg::Affine& m = toPage;
+  const double det = m.a * m.d - m.b * m.c;  // never 0: the viewBox and page are not empty
+  frame.a = m.d / det;
+  frame.b = -m.b / det;
+  frame.c = -m.c / det;
+  frame.d = m.a / det;
+  frame.e = (m.c * m.f - m.d * m.e) / det;
+  frame.f = (m.b * m.e - m.a * m.f) / det;
+  return frame;
+}
+
 }  // namespace
 
 SvgImport ReadSvg(std::string_view text, Document& document) {
@@ -64,6 +81,7 @@ SvgImport ReadSvg(std::string_view text, Document& document) {
     return kStatusOk;
   });
   document.SetPageSize(static_cast<float>(page.width), static_cast<float>(page.height));
+  if (setup.size) document.SetFrame(FrameOf(root, flip * setup.toOuter));
   import.warnings = log.Take();
   return import;
 }

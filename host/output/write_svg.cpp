@@ -1,5 +1,6 @@
 #include "host/output/write_svg.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,23 +19,29 @@ constexpr std::string_view kCaps[] = {"butt", "round", "square"};
 constexpr std::string_view kJoins[] = {"miter", "round", "bevel"};
 constexpr float kDefaultMiterLimit = 4.0f;  // SVG's
 
+std::string FloatText(float value) {
+  std::string text;
+  output::AppendFloat(text, value);
+  return text;
+}
+
 class SvgWriter {
  public:
   SvgWriter(std::ostream& out, const SvgArtIds& ids) : out_(out), ids_(ids) {}
 
   void WriteDocument(const Document& doc) {
-    pageHeight_ = doc.PageHeight();
+    frame_ = doc.Frame() ? *doc.Frame() : PointsFrame(doc);
+    lineScale_ = std::sqrt(std::abs(frame_.a * frame_.d - frame_.b * frame_.c));
     out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" << kInkscapeNamespace
-         << "\" width=\"";
-    WriteFloat(out_, doc.PageWidth());
-    out_ << "\" height=\"";
-    WriteFloat(out_, doc.PageHeight());
-    out_ << "\" viewBox=\"0 0 ";
-    WriteFloat(out_, doc.PageWidth());
-    out_ << ' ';
-    WriteFloat(out_, doc.PageHeight());
-    out_ << '"';
+         << '"';
+    const std::pair<const char*, const std::string&> sizes[] = {
+        {"width", frame_.width},
+        {"height", frame_.height},
+        {"viewBox", frame_.viewBox},
+        {"preserveAspectRatio", frame_.preserveAspectRatio}};
+    for (const auto& [name, text] : sizes)
+      if (!text.empty()) WriteAttribute(name, text);
     Enter();
     WriteSymbols(doc);
     WriteLayers(doc);
@@ -42,6 +49,17 @@ class SvgWriter {
   }
 
  private:
+  // A page in points: width and height with their unit, so that it opens at its size.
+  static PageFrame PointsFrame(const Document& doc) {
+    PageFrame frame;
+    frame.width = FloatText(doc.PageWidth()) + "pt";
+    frame.height = FloatText(doc.PageHeight()) + "pt";
+    frame.viewBox = "0 0 " + FloatText(doc.PageWidth()) + ' ' +
+                    FloatText(doc.PageHeight());
+    frame.f = doc.PageHeight();
+    return frame;
+  }
+
   // Definitions only: no art of this host places a symbol.
   void WriteSymbols(const Document& doc) {
     if (doc.Symbols().empty()) return;
@@ -169,9 +187,10 @@ class SvgWriter {
   }
 
   void AppendPoint(const RealPoint& p) {
-    output::AppendFloat(pathText_, p.h);
+    const PageFrame& m = frame_;
+    output::AppendFloat(pathText_, static_cast<float>(m.a * p.h + m.c * p.v + m.e));
     pathText_ += ' ';
-    output::AppendFloat(pathText_, pageHeight_ - p.v);
+    output::AppendFloat(pathText_, static_cast<float>(m.b * p.h + m.d * p.v + m.f));
   }
 
   // One subpath: the curves through the anchors, straight where both handles lie on them. The
@@ -217,7 +236,7 @@ class SvgWriter {
     WriteColorAttribute("stroke", stroke);
     if (!stroke) return;
     out_ << " stroke-width=\"";
-    WriteFloat(out_, style.strokeWidth);
+    WriteFloat(out_, static_cast<float>(style.strokeWidth * lineScale_));
     out_ << '"';
     if (style.lineCap != 0) out_ << " stroke-linecap=\"" << kCaps[style.lineCap] << '"';
     if (style.lineJoin != 0) out_ << " stroke-linejoin=\"" << kJoins[style.lineJoin] << '"';
@@ -243,7 +262,8 @@ class SvgWriter {
 
   std::ostream& out_;
   const SvgArtIds& ids_;
-  float pageHeight_ = 0.0f;
+  PageFrame frame_;
+  double lineScale_ = 1.0;  // of the frame's map, for stroke widths
   WarpChain warps_;  // of the envelopes being written, innermost first
   int depth_ = 0;
   std::string pathText_;  // reused, so that its capacity is kept from path to path
