@@ -7,8 +7,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <pugixml.hpp>
+#include <regex>
+#include <set>
 #include <sstream>
 
+#include "app/svg_ids.h"
 #include "temp_folder.h"
 
 namespace app {
@@ -46,6 +50,23 @@ class CommandLineTest : public TempFolderTest {
 };
 
 const std::string kDrawing = std::string(VT27_SOURCE_DIR) + "/samples/drawing.svg";
+const std::string kCorpus = std::string(VT27_SOURCE_DIR) + "/tests/corpus/";
+
+// The page size, in points, at which an independent renderer (rsvg-convert, to PDF) opens an
+// SVG file; {0, 0} when it cannot.
+std::pair<double, double> RenderedPageSize(const fs::path& svg) {
+  const std::string command = "rsvg-convert -f pdf '" + svg.string() + "'";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return {0, 0};
+  std::string pdf;
+  char piece[4096];
+  for (std::size_t n; (n = std::fread(piece, 1, sizeof piece, pipe)) > 0;) pdf.append(piece, n);
+  ::pclose(pipe);
+  std::smatch box;
+  if (!std::regex_search(pdf, box, std::regex(R"(MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+))")))
+    return {0, 0};
+  return {std::stod(box[1]), std::stod(box[2])};
+}
 
 TEST_F(CommandLineTest, MistakesAreRefusedWithTheirReason) {
   fs::create_directories(dir / "folder");
@@ -208,6 +229,63 @@ TEST_F(CommandLineTest, TheInputsLayersKeepTheirNamesAndAreWarpedAll) {
   EXPECT_EQ(svg.find(" L "), std::string::npos) << "both rectangles are warped into curves";
 }
 
+// Every output opens at its true size: a new page in points or in the unit the page size was
+// given in, a drawing read from a file at that file's size (its width, height and viewBox
+// written back as they were).
+TEST_F(CommandLineTest, OutputsOpenAtTheirPhysicalSize) {
+  struct Case {
+    std::vector<std::string> args;
+    double width, height;  // points
+  };
+  const Case cases[] = {
+      {{"contoura", "--preset", "Star"}, 612, 792},
+      {{"contoura", "--preset", "Star", "--page-size", "a4"}, 595.28, 841.89},
+      {{"contoura", "--preset", "Star", "--page-size", "210x297mm"}, 595.276, 841.89},
+      {{"contoura", "--preset", "Star", "--page-size", "4x3in"}, 288, 216},
+      {{"morfle", kCorpus + "unit-mm-page.svg", "--set", "warpStyle=arc", "--select", "box"}, 566.93, 283.46},
+      {{"morfle", kCorpus + "unit-inkscape-letter.svg", "--set", "warpStyle=arc"}, 612, 792},
+      {{"contoura", kCorpus + "unit-mm-page.svg", "--preset", "Star"}, 566.93, 283.46},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--seed", "1", "-o", "out.svg"});
+    const Outcome outcome = Run(args);
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    const auto [width, height] = RenderedPageSize(dir / "out.svg");
+    EXPECT_NEAR(width, c.width, 0.01) << args[0] << ' ' << args[1] << ' ' << args[3];
+    EXPECT_NEAR(height, c.height, 0.01) << args[0] << ' ' << args[1] << ' ' << args[3];
+  }
+}
+
+// A drawing in millimetres is written back in millimetres: its page attributes unchanged and
+// the art that was not warped at the coordinates it had.
+TEST_F(CommandLineTest, ADrawingKeepsItsUnitsAndViewBox) {
+  const Outcome outcome = Run({"morfle", kCorpus + "unit-inkscape-letter.svg", "--seed", "1", "--set",
+                               "warpStyle=arc", "-o", "out.svg"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  pugi::xml_document xml;
+  ASSERT_TRUE(xml.load_string(Read("out.svg").c_str()));
+  const pugi::xml_node svg = xml.document_element();
+  EXPECT_STREQ(svg.attribute("width").value(), "8.5in");
+  EXPECT_STREQ(svg.attribute("height").value(), "11in");
+  EXPECT_STREQ(svg.attribute("viewBox").value(), "0 0 215.9 279.4");
+
+  const Outcome unchanged = Run({"contoura", kCorpus + "unit-mm-page.svg", "--seed", "1", "--preset", "Star",
+                                 "-o", "kept.svg"});
+  ASSERT_EQ(unchanged.code, 0) << unchanged.err;
+  ASSERT_TRUE(xml.load_string(Read("kept.svg").c_str()));
+  EXPECT_STREQ(xml.document_element().attribute("viewBox").value(), "0 0 200 100");
+  const std::string box = xml.select_node("//*[@id='box']").node().attribute("d").value();
+  // The box at x 20 to 80, y 10 to 50 in millimetres, within the document's float precision.
+  std::vector<double> numbers;
+  const std::regex number(R"([-0-9.e]+)");
+  for (std::sregex_iterator it(box.begin(), box.end(), number), end; it != end; ++it)
+    numbers.push_back(std::stod(it->str()));
+  ASSERT_GE(numbers.size(), 8u) << box;
+  const double expected[] = {20, 10, 80, 10, 80, 50, 20, 50};
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(numbers[i], expected[i], 1e-4) << box;
+}
+
 TEST_F(CommandLineTest, TheNewDocumentTakesThePageSizeAndThePalette) {
   std::ofstream(dir / "ink.gpl") << "GIMP Palette\n10 20 30 Ink\n";
   const Outcome outcome = Run({"contoura", "--seed", "1", "--no-dialog", "--set", "randomFillSwatch=on", "--page-size",
@@ -299,10 +377,30 @@ TEST_F(CommandLineTest, SheetCellsAreLabelledWithSeedAndCommandAndReproduceTheir
   // The cell of seed 4 holds the document the reproducing command writes.
   const Outcome cell = Run({"contoura", "--preset", "Multi shapes 1", "--seed", "4", "-o", "cell.svg"});
   ASSERT_EQ(cell.code, 0) << cell.err;
-  std::string alone = Read("cell.svg");
-  alone = alone.substr(alone.find('>', alone.find("<svg")) + 1);
-  alone = alone.substr(0, alone.rfind("</svg>"));
-  EXPECT_NE(svg.find(alone), std::string::npos);
+  EXPECT_NE(svg.find(ContentWithPrefixedIds(Read("cell.svg"), "cell-2-")), std::string::npos);
+}
+
+// Every id of a sheet names one element, though each cell is a document of its own with the
+// same layer ids; and the sheet opens at its size in points.
+TEST_F(CommandLineTest, SheetsHaveUniqueIdsAndAPhysicalSize) {
+  const std::vector<std::vector<std::string>> runs = {
+      {"gallery", "-o", "s.svg"},
+      {"sheet", "contoura", "--preset", "Multi shapes 1", "--seeds", "1-3", "-o", "s.svg"}};
+  for (const auto& args : runs) {
+    const Outcome outcome = Run(args);
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_string(Read("s.svg").c_str()));
+    std::set<std::string> ids;
+    std::size_t count = 0;
+    for (const pugi::xpath_node node : xml.select_nodes("//*[@id]")) {
+      ++count;
+      ids.insert(node.node().attribute("id").value());
+    }
+    EXPECT_GT(count, 1u) << args[0];
+    EXPECT_EQ(ids.size(), count) << args[0];
+    EXPECT_TRUE(std::string_view(xml.document_element().attribute("width").value()).ends_with("pt"));
+  }
 }
 
 }  // namespace
