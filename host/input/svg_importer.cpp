@@ -51,12 +51,12 @@ constexpr ElementRow kElements[] = {
     {"desc", Kind::kDefinition},
     {"metadata", Kind::kDefinition},
     {"script", Kind::kDefinition},
+    {"style", Kind::kDefinition},  // read before the drawing, for the paint it gives
     {"text", Kind::kUnsupported, "text is not supported"},
     {"image", Kind::kUnsupported, "images are not supported"},
     {"use", Kind::kUnsupported, "references to other elements are not supported"},
     {"foreignObject", Kind::kUnsupported, "foreign content is not supported"},
     {"switch", Kind::kUnsupported, "conditional content is not supported"},
-    {"style", Kind::kUnsupported, "style sheets are not supported, only style attributes"},
 };
 
 // A group that a drawing program uses as a layer: this host's own (id "layer-N" with a
@@ -76,10 +76,11 @@ std::string Tag(std::string_view name) {
 
 }  // namespace
 
-Importer::Importer(Document& document, const IdIndex& ids, const LineIndex& lines, WarningLog& log,
-                   SvgImport& import)
+Importer::Importer(Document& document, const IdIndex& ids, const StyleSheet& sheet,
+                   const LineIndex& lines, WarningLog& log, SvgImport& import)
     : document_(document),
       ids_(ids),
+      sheet_(sheet),
       lines_(lines),
       log_(log),
       import_(import),
@@ -129,10 +130,10 @@ std::optional<Importer::Children> Importer::Make(const pugi::xml_node& element,
                                : ServerFlatColor(found->second, [this](std::string_view ref) {
                                    const auto it = ids_.find(ref);
                                    return it == ids_.end() ? pugi::xml_node() : it->second;
-                                 });
+                                 }, sheet_);
   };
   const ElementStyle style =
-      CascadeStyle(element, context.style, context.viewport, serverColor, problems);
+      CascadeStyle(element, context.style, context.viewport, serverColor, sheet_, problems);
   Context inner{style.inherited, context.toPage, context.viewport};
   if (const pugi::xml_attribute transform = element.attribute("transform")) {
     const std::optional<Affine> map = ParseTransform(transform.value());

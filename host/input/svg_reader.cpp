@@ -7,6 +7,7 @@
 #include "host/input/svg_importer.h"
 #include "host/input/svg_limits.h"
 #include "host/input/svg_structure.h"
+#include "host/input/svg_style_sheet.h"
 #include "host/input/svg_viewport.h"
 
 namespace host {
@@ -60,6 +61,9 @@ SvgImport ReadSvg(std::string_view text, Document& document) {
 
   svg::WarningLog log;
   const int rootLine = lines.LineOf(root.offset_debug());
+  std::vector<std::string> sheetProblems;
+  const svg::StyleSheet sheet = svg::StyleSheet::Read(root, sheetProblems);
+  for (const std::string& problem : sheetProblems) log.Add(problem, rootLine);
   svg::Viewport page{document.PageWidth(), document.PageHeight()};
   const svg::ViewportSetup setup = svg::ReadViewport(root, std::nullopt, page);
   for (const std::string& problem : setup.problems) log.Add(problem, rootLine);
@@ -77,7 +81,7 @@ SvgImport ReadSvg(std::string_view text, Document& document) {
   const svg::Affine flip{1.0, 0.0, 0.0, -1.0, 0.0, page.height};
   SvgImport import;
   document.Atomically([&] {
-    svg::Importer(document, ids, lines, log, import).Run(root, flip * setup.toOuter, setup.content);
+    svg::Importer(document, ids, sheet, lines, log, import).Run(root, flip * setup.toOuter, setup.content);
     return kStatusOk;
   });
   document.SetPageSize(static_cast<float>(page.width), static_cast<float>(page.height));
