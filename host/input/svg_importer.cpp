@@ -67,6 +67,12 @@ bool IsLayerGroup(const pugi::xml_node& g) {
          std::strcmp(g.attribute("inkscape:groupmode").value(), "layer") == 0;
 }
 
+// Locked in Inkscape: it cannot be selected there, nor here.
+bool IsLocked(const pugi::xml_node& element) {
+  const std::string_view insensitive = element.attribute("sodipodi:insensitive").value();
+  return !insensitive.empty() && insensitive != "false";
+}
+
 std::string Tag(std::string_view name) {
   std::string tag = "<";
   tag += name;
@@ -166,13 +172,14 @@ std::optional<Importer::Children> Importer::Container(const pugi::xml_node& elem
                                                       const ElementStyle& style, Art* container) {
   // The layers of a drawing program become the document's layers, with their names; they
   // and the outermost <svg> hand their art to the current layer, unless they hold something
-  // only a group can: an opacity, or being hidden.
+  // only a group can: an opacity, or being hidden or locked.
   const bool inputLayer = element.parent() == root_ && IsLayerGroup(element);
   if (inputLayer) StartLayer(element);
-  if ((element == root_ || inputLayer) && style.opacity == 1.0 && style.displayed)
+  const bool locked = IsLocked(element);
+  if ((element == root_ || inputLayer) && style.opacity == 1.0 && style.displayed && !locked)
     return Children{inner, container};
   Art& group = maker_.Group(container);
-  maker_.SetLook(group, style.opacity, !style.displayed);
+  maker_.SetLook(group, style.opacity, !style.displayed, locked);
   Record(element, group, container);
   return Children{inner, &group};
 }
@@ -199,7 +206,7 @@ void Importer::Shape(const pugi::xml_node& element, const Context& inner, const 
   const PathStyle paint = ToPathStyle(drawn.inherited, inner.toPage.LengthScale());
   const double opacity = PathOpacity(drawn, problems);
   Art& art = maker_.Shape(shape.outline, inner.toPage, paint, container);
-  maker_.SetLook(art, opacity, !style.displayed || !style.inherited.visible);
+  maker_.SetLook(art, opacity, !style.displayed || !style.inherited.visible, IsLocked(element));
   Record(element, art, container);
 }
 

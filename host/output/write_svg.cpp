@@ -258,6 +258,9 @@ class SvgWriter {
       out_ << '"';
     }
     if (art.Attributes() & kArtHidden) out_ << " display=\"none\"";
+    // Locked as Inkscape marks it, the namespace declared where it is used.
+    if (art.Attributes() & kArtLocked)
+      out_ << " xmlns:sodipodi=\"" << kSodipodiNamespace << "\" sodipodi:insensitive=\"true\"";
   }
 
   std::ostream& out_;

@@ -11,6 +11,7 @@
 namespace host {
 
 inline constexpr std::string_view kInkscapeNamespace = "http://www.inkscape.org/namespaces/inkscape";
+inline constexpr std::string_view kSodipodiNamespace = "http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd";
 
 // The id attribute to write for art, such as the ids of the elements an input drawing was made
 // from (ids of the writer's own forms, "layer-N" and "symbol-N", are left out).
@@ -20,7 +21,8 @@ using SvgArtIds = std::unordered_map<const Art*, std::string>;
 // to SVG's y-down, one <g id="layer-N"> per layer in paint order (marked as an Inkscape layer
 // with the layer's name), a <path> per path (a compound
 // path is one <path> of all its members, even-odd or non-zero by its own rule), groups and
-// envelopes as <g>, unexpanded envelopes drawn warped, hidden art with display="none", and
+// envelopes as <g>, unexpanded envelopes drawn warped, hidden art with display="none", locked art with
+// sodipodi:insensitive, and
 // the symbols as <symbol> definitions. The same document always gives the same bytes.
 void WriteSvg(const Document& doc, std::ostream& out);
 void WriteSvg(const Document& doc, std::ostream& out, const SvgArtIds& ids);

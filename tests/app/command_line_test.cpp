@@ -286,6 +286,34 @@ TEST_F(CommandLineTest, ADrawingKeepsItsUnitsAndViewBox) {
   for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(numbers[i], expected[i], 1e-4) << box;
 }
 
+// Hidden and locked art, and art in hidden or locked layers and groups, is neither selected by
+// Select all nor by --select, is not warped, and is written back hidden or locked.
+TEST_F(CommandLineTest, HiddenAndLockedArtIsNotWarpedAndKept) {
+  const std::string drawing = kCorpus + "hidden-locked-layers.svg";
+  const Outcome outcome = Run({"morfle", drawing, "--seed", "1", "--set", "warpStyle=arc", "-o", "out.svg"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  pugi::xml_document xml;
+  ASSERT_TRUE(xml.load_string(Read("out.svg").c_str()));
+  const auto d = [&](const char* id) {
+    return std::string(xml.select_node(("//*[@id='" + std::string(id) + "']").c_str()).node().attribute("d").value());
+  };
+  EXPECT_NE(d("free").find(" C "), std::string::npos) << "the shown rectangle is warped: " << d("free");
+  for (const char* id : {"in-gone", "invisible", "stuck", "ghost", "pinned"}) {
+    EXPECT_FALSE(d(id).empty()) << id << " is kept";
+    EXPECT_EQ(d(id).find(" C "), std::string::npos) << id << " is not warped: " << d(id);
+  }
+  EXPECT_TRUE(xml.select_node("//*[@display='none']//*[@id='ghost']")) << "the hidden layer stays hidden";
+  EXPECT_TRUE(xml.select_node("//*[@sodipodi:insensitive='true']//*[@id='pinned']")) << "the locked layer stays locked";
+  EXPECT_TRUE(xml.select_node("//*[@id='stuck'][@sodipodi:insensitive='true']"));
+
+  for (const char* id : {"ghost", "pinned", "in-gone", "stuck", "invisible"}) {
+    const Outcome chosen = Run({"morfle", drawing, "--seed", "1", "--set", "warpStyle=arc", "--select", id, "-o", "x.svg"});
+    EXPECT_EQ(chosen.code, 2) << id;
+    EXPECT_NE(chosen.err.find("'" + std::string(id) + "' is hidden or locked; it cannot be selected"), std::string::npos)
+        << chosen.err;
+  }
+}
+
 TEST_F(CommandLineTest, TheNewDocumentTakesThePageSizeAndThePalette) {
   std::ofstream(dir / "ink.gpl") << "GIMP Palette\n10 20 30 Ink\n";
   const Outcome outcome = Run({"contoura", "--seed", "1", "--no-dialog", "--set", "randomFillSwatch=on", "--page-size",

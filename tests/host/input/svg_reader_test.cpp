@@ -127,7 +127,7 @@ TEST_F(SvgDocumentTest, SelectsAllTheArtOrTheArtNamed) {
     return (doc.FindArt(import.ids.at(id))->Attributes() & kArtSelected) != 0;
   };
   const std::string ids[] = {"c", "nothing", "d"};
-  EXPECT_EQ(host::SelectImported(doc, import, ids), std::vector<std::string>{"nothing"});
+  EXPECT_EQ(host::SelectImported(doc, import, ids), std::vector<std::string>{"has no element with id 'nothing'"});
   EXPECT_FALSE(selected("a"));
   EXPECT_FALSE(selected("b"));
   EXPECT_TRUE(selected("c"));
