@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "host/input/svg_gzip.h"
 #include "host/input/svg_importer.h"
 #include "host/input/svg_limits.h"
 #include "host/input/svg_structure.h"
@@ -44,6 +45,12 @@ PageFrame FrameOf(const pugi::xml_node& root, const svg::Affine& toPage) {
 
 SvgImport ReadSvg(std::string_view text, Document& document) {
   if (text.size() > svg::kMaxFileBytes) throw SvgError(kTooLarge);
+  std::string inflated;
+  if (svg::IsGzip(text)) {
+    // Once only: what a compressed file holds must be the drawing itself.
+    inflated = svg::Inflate(text, svg::kMaxFileBytes);
+    text = inflated;
+  }
   pugi::xml_document xml;
   const pugi::xml_parse_result parsed =
       xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);

@@ -10,12 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace host::svg {
+#include "host/input/svg_limits.h"
 
-// Bounds on what style sheets may ask, beyond the file's own.
-inline constexpr std::size_t kMaxStyleRules = 10'000;      // selectors, of all the sheets
-inline constexpr std::size_t kMaxSelectorParts = 32;       // compound selectors in one
-inline constexpr std::size_t kMaxMatchSteps = 100'000;     // per element and sheet
+namespace host::svg {
 
 struct StyleDeclaration {
   std::string property, value;

@@ -81,7 +81,7 @@ TEST_F(CommandLineTest, MistakesAreRefusedWithTheirReason) {
       {{"contoura", "--seed", "3", "--preset", "Star", "--outptu", "a.svg"}, 2, "'--output'"},
       {{"contoura", "--no-dialog", "-o", "folder"}, 2, "folder is a folder"},
       {{"contoura", "--no-dialog", "-o", "missing/a.svg"}, 2, "the folder missing does not exist"},
-      {{"contoura", "--no-dialog", "-o", "a.txt"}, 2, "must end in .svg or .json"},
+      {{"contoura", "--no-dialog", "-o", "a.txt"}, 2, "must end in .svg, .svgz or .json"},
       {{"contoura", "-o", "shape.json", "--record", "shape.json"}, 2, "name the same file"},
       {{"contoura", "-o", "./folder/../shape.json", "--record", "shape.json"}, 2, "name the same file"},
       {{"gallery", "-o", "g.json"}, 2, "the sheet is SVG"},
@@ -314,6 +314,22 @@ TEST_F(CommandLineTest, HiddenAndLockedArtIsNotWarpedAndKept) {
   }
 }
 
+// A compressed drawing is read, warped in place and written compressed, as gzip's own tool and
+// an independent renderer read it.
+TEST_F(CommandLineTest, CompressedDrawingsAreReadAndWritten) {
+  ASSERT_EQ(std::system(("gzip -c '" + kCorpus + "unit-mm-page.svg' > '" + (dir / "in.svgz").string() + "'").c_str()), 0);
+  const Outcome outcome = Run({"morfle", "in.svgz", "--seed", "1", "--set", "warpStyle=arc", "--select", "box", "-o", "in.svgz"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  ASSERT_EQ(std::system(("gzip -t '" + (dir / "in.svgz").string() + "'").c_str()), 0);
+  const auto [width, height] = RenderedPageSize(dir / "in.svgz");
+  EXPECT_NEAR(width, 566.93, 0.01);
+  EXPECT_NEAR(height, 283.46, 0.01);
+  const Outcome plain = Run({"contoura", "in.svgz", "--seed", "1", "--cancel", "-o", "out.svg"});
+  ASSERT_EQ(plain.code, 0) << plain.err;
+  EXPECT_NE(Read("out.svg").find("id=\"box\""), std::string::npos);
+  EXPECT_NE(Read("out.svg").find(" C "), std::string::npos) << "the warp is in the compressed file";
+}
+
 TEST_F(CommandLineTest, TheNewDocumentTakesThePageSizeAndThePalette) {
   std::ofstream(dir / "ink.gpl") << "GIMP Palette\n10 20 30 Ink\n";
   const Outcome outcome = Run({"contoura", "--seed", "1", "--no-dialog", "--set", "randomFillSwatch=on", "--page-size",
@@ -367,7 +383,7 @@ TEST_F(CommandLineTest, OddArgumentsAreParsedWithoutThrowing) {
 TEST_F(CommandLineTest, HelpNamesOptionValuesAndShowsOnlyItsOwnExamples) {
   const Outcome contoura = Run({"contoura", "--help"});
   EXPECT_EQ(contoura.code, 0);
-  for (const char* phrase : {"--preset NAME|INDEX", "--page NUMBER|NAME", "--format svg|json", "--track ITEM:X,Y",
+  for (const char* phrase : {"--preset NAME|INDEX", "--page NUMBER|NAME", "--format svg|svgz|json", "--track ITEM:X,Y",
                              "value beside the button is taken from where the mouse is", "filterhost contoura --preset Star"})
     EXPECT_NE(contoura.out.find(phrase), std::string::npos) << phrase;
   EXPECT_EQ(contoura.out.find("filterhost morfle samples"), std::string::npos);
