@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "host/input/svg_entities.h"
 #include "host/input/svg_gzip.h"
 #include "host/input/svg_importer.h"
 #include "host/input/svg_limits.h"
@@ -51,6 +52,8 @@ SvgImport ReadSvg(std::string_view text, Document& document) {
     inflated = svg::Inflate(text, svg::kMaxFileBytes);
     text = inflated;
   }
+  const std::optional<std::string> expanded = svg::ExpandEntities(text);
+  if (expanded) text = *expanded;
   pugi::xml_document xml;
   const pugi::xml_parse_result parsed =
       xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);

@@ -69,6 +69,12 @@ const HostileCase kHostileCases[] = {
      "the compressed drawing is cut short"},
     {"CompressedDamaged", [] { return std::string("\x1f\x8b\x09\x01" "garbage, not deflate data"); },
      "the compressed drawing is damaged"},
+    {"EntitiesExpandPastTheBound",
+     [] {
+       return R"(<!DOCTYPE svg [<!ENTITY big ")" + std::string(1 << 20, 'x') + R"(">]>)" +
+              AfterARect(Repeat("<desc>&big;</desc>", 65));
+     },
+     "the entities of the DOCTYPE expand the file past 64 MiB"},
     {"TooManyStyleRules",
      [] { return AfterARect("<style>" + Repeat(".a{fill:red}", host::svg::kMaxStyleRules + 1) + "</style>"); },
      "the style sheets hold more than 10000 selectors"},
