@@ -74,6 +74,10 @@ class Document {
   // nullopt: in points.
   const std::optional<PageFrame>& Frame() const { return frame_; }
   void SetFrame(PageFrame frame) { frame_ = std::move(frame); }
+  // Whether the drawing was read with style sheets, which the art's paint must win over when
+  // the document is written.
+  bool HasStyleSheets() const { return hasStyleSheets_; }
+  void SetHasStyleSheets(bool has) { hasStyleSheets_ = has; }
   // Replaces the swatch list; each swatch gets a new id.
   void SetSwatches(std::vector<Swatch> swatches);
   int ColorModel() const { return colorModel_; }
@@ -225,6 +229,7 @@ class Document {
 
   float pageWidth_ = 612.0f, pageHeight_ = 792.0f;  // US Letter
   std::optional<PageFrame> frame_;
+  bool hasStyleSheets_ = false;
   int colorModel_ = kColorModelRGB;
   std::vector<DocumentView> views_;
   int redraws_ = 0;

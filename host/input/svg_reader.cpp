@@ -96,6 +96,7 @@ SvgImport ReadSvg(std::string_view text, Document& document) {
   });
   document.SetPageSize(static_cast<float>(page.width), static_cast<float>(page.height));
   if (setup.size) document.SetFrame(FrameOf(root, flip * setup.toOuter));
+  if (!sheet.Empty()) document.SetHasStyleSheets(true);
   import.warnings = log.Take();
   return import;
 }

@@ -31,6 +31,7 @@ class SvgWriter {
 
   void WriteDocument(const Document& doc) {
     frame_ = doc.Frame() ? *doc.Frame() : PointsFrame(doc);
+    paintInStyle_ = doc.HasStyleSheets();
     lineScale_ = std::sqrt(std::abs(frame_.a * frame_.d - frame_.b * frame_.c));
     out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" << kInkscapeNamespace
@@ -228,15 +229,18 @@ class SvgWriter {
   }
 
   void WritePaint(const PathStyle& style) {
-    WriteColorAttribute("fill", style.fillPaint ? output::ToSrgb(style.fillColor) : std::nullopt);
-    if (style.evenOddFill) out_ << " fill-rule=\"evenodd\"";
+    const auto fill = style.fillPaint ? output::ToSrgb(style.fillColor) : std::nullopt;
     const auto stroke = style.strokePaint && style.strokeWidth > 0.0f
                             ? output::ToSrgb(style.strokeColor)
                             : std::nullopt;
+    const float width = static_cast<float>(style.strokeWidth * lineScale_);
+    if (paintInStyle_) return WritePaintStyle(style, fill, stroke, width);
+    WriteColorAttribute("fill", fill);
+    if (style.evenOddFill) out_ << " fill-rule=\"evenodd\"";
     WriteColorAttribute("stroke", stroke);
     if (!stroke) return;
     out_ << " stroke-width=\"";
-    WriteFloat(out_, static_cast<float>(style.strokeWidth * lineScale_));
+    WriteFloat(out_, width);
     out_ << '"';
     if (style.lineCap != 0) out_ << " stroke-linecap=\"" << kCaps[style.lineCap] << '"';
     if (style.lineJoin != 0) out_ << " stroke-linejoin=\"" << kJoins[style.lineJoin] << '"';
@@ -245,6 +249,24 @@ class SvgWriter {
       WriteFloat(out_, style.miterLimit);
       out_ << '"';
     }
+  }
+
+  // Every paint property spelt out in the style attribute, which wins over the drawing's style
+  // sheets, so that the art shows the paint it has whatever rules match it.
+  void WritePaintStyle(const PathStyle& style, const std::optional<output::Srgb>& fill,
+                       const std::optional<output::Srgb>& stroke, float width) {
+    const auto color = [](const std::optional<output::Srgb>& rgb) {
+      return rgb ? output::HexColor(*rgb) : std::string("none");
+    };
+    std::string text = "fill:" + color(fill) + ";fill-rule:" +
+                       (style.evenOddFill ? "evenodd" : "nonzero") + ";stroke:" + color(stroke);
+    if (stroke) {
+      text += ";stroke-width:" + FloatText(width);
+      text += ";stroke-linecap:" + std::string(kCaps[style.lineCap]);
+      text += ";stroke-linejoin:" + std::string(kJoins[style.lineJoin]);
+      text += ";stroke-miterlimit:" + FloatText(style.miterLimit);
+    }
+    WriteAttribute("style", text);
   }
 
   void WriteCommon(const Art& art) {
@@ -267,6 +289,7 @@ class SvgWriter {
   const SvgArtIds& ids_;
   PageFrame frame_;
   double lineScale_ = 1.0;  // of the frame's map, for stroke widths
+  bool paintInStyle_ = false;
   WarpChain warps_;  // of the envelopes being written, innermost first
   int depth_ = 0;
   std::string pathText_;  // reused, so that its capacity is kept from path to path

@@ -229,6 +229,22 @@ TEST_F(CommandLineTest, TheInputsLayersKeepTheirNamesAndAreWarpedAll) {
   EXPECT_EQ(svg.find(" L "), std::string::npos) << "both rectangles are warped into curves";
 }
 
+// The colours an independent renderer paints an SVG file with, in paint order: each fill ("rg")
+// and stroke ("RG") colour of rsvg-convert's PostScript.
+std::vector<std::string> RenderedColours(const fs::path& svg) {
+  FILE* pipe = ::popen(("rsvg-convert -f ps '" + svg.string() + "'").c_str(), "r");
+  if (!pipe) return {};
+  std::string ps;
+  char piece[4096];
+  for (std::size_t n; (n = std::fread(piece, 1, sizeof piece, pipe)) > 0;) ps.append(piece, n);
+  ::pclose(pipe);
+  std::vector<std::string> colours;
+  const std::regex colour(R"((?:^|\n)([0-9.]+ [0-9.]+ [0-9.]+ (?:rg|RG))\b)");
+  for (std::sregex_iterator it(ps.begin(), ps.end(), colour), end; it != end; ++it)
+    colours.push_back((*it)[1]);
+  return colours;
+}
+
 // Every output opens at its true size: a new page in points or in the unit the page size was
 // given in, a drawing read from a file at that file's size (its width, height and viewBox
 // written back as they were).
@@ -328,6 +344,26 @@ TEST_F(CommandLineTest, CompressedDrawingsAreReadAndWritten) {
   ASSERT_EQ(plain.code, 0) << plain.err;
   EXPECT_NE(Read("out.svg").find("id=\"box\""), std::string::npos);
   EXPECT_NE(Read("out.svg").find(" C "), std::string::npos) << "the warp is in the compressed file";
+}
+
+// Art painted by a style sheet keeps its colours: read through the sheet's classes, and written
+// so that it shows them even where the sheet stays in the file with rules that would match the
+// written art otherwise.
+TEST_F(CommandLineTest, CssStyledArtKeepsItsColours) {
+  const std::string drawing = kCorpus + "style-defs-classes.svg";
+  const Outcome outcome = Run({"contoura", drawing, "--seed", "1", "--cancel", "-o", "out.svg"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  EXPECT_EQ(outcome.err.find("style"), std::string::npos) << outcome.err;
+  std::string svg = Read("out.svg");
+  const std::string input = Read(drawing);
+  const std::size_t sheet = input.find("<style"), sheetEnd = input.find("</style>") + 8;
+  std::string kept = input.substr(sheet, sheetEnd - sheet);
+  kept.replace(kept.find("&ink;"), 5, "#1D3557");  // the entity, which the DOCTYPE declared
+  svg.insert(svg.find('>', svg.find("<svg")) + 1, kept);
+  std::ofstream(dir / "with-sheet.svg") << svg;
+  const std::vector<std::string> expected = RenderedColours(drawing);
+  ASSERT_EQ(expected.size(), 4u) << "red, navy stroke, blue, yellow";
+  EXPECT_EQ(RenderedColours(dir / "with-sheet.svg"), expected);
 }
 
 TEST_F(CommandLineTest, TheNewDocumentTakesThePageSizeAndThePalette) {
