@@ -87,8 +87,9 @@ SvgImport ReadSvg(std::string_view text, Document& document) {
             rootLine);
   }
 
-  // SVG's y runs down from the page's top; the document's runs up from its bottom.
-  const svg::Affine flip{1.0, 0.0, 0.0, -1.0, 0.0, page.height};
+  // SVG's y runs down from the page's top; the document's runs up from its bottom, from the
+  // page height the document holds (a float), so that the page's top edge maps back exactly.
+  const svg::Affine flip{1.0, 0.0, 0.0, -1.0, 0.0, static_cast<float>(page.height)};
   SvgImport import;
   document.Atomically([&] {
     svg::Importer(document, ids, sheet, lines, log, import).Run(root, flip * setup.toOuter, setup.content);
