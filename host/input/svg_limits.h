@@ -23,5 +23,8 @@ inline constexpr double kMaxCoordinate = 1e9;
 inline constexpr std::size_t kMaxStyleRules = 10'000;
 inline constexpr std::size_t kMaxSelectorParts = 32;
 inline constexpr std::size_t kMaxMatchSteps = 100'000;
+// Steps of matching all selectors against all elements of a file, so that many rules against
+// many elements cannot take minutes either.
+inline constexpr std::size_t kMaxStyleMatchSteps = 20'000'000;
 
 }  // namespace host::svg

@@ -211,10 +211,11 @@ void ForEachDeclaration(const pugi::xml_node& element, const StyleSheet& sheet,
   for (const pugi::xml_attribute attribute : element.attributes())
     if (std::strcmp(attribute.name(), "style") != 0) visit(attribute.name(), attribute.value());
   const std::vector<StyleDeclaration> inline_ = ParseDeclarations(element.attribute("style").value());
+  const std::vector<const StyleDeclaration*> matching =
+      sheet.Empty() ? std::vector<const StyleDeclaration*>() : sheet.Matching(element);
   for (const bool important : {false, true}) {
-    if (!sheet.Empty())
-      for (const StyleDeclaration* declaration : sheet.Matching(element, important))
-        visit(declaration->property, declaration->value);
+    for (const StyleDeclaration* declaration : matching)
+      if (declaration->important == important) visit(declaration->property, declaration->value);
     for (const StyleDeclaration& declaration : inline_)
       if (declaration.important == important) visit(declaration.property, declaration.value);
   }

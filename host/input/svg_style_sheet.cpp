@@ -215,6 +215,9 @@ bool StyleSheet::Matches(const Rule& rule, const pugi::xml_node& element) const 
   // (a long selector against a deep file could otherwise take exponential time).
   const std::function<bool(std::size_t, const pugi::xml_node&)> match = [&](std::size_t i,
                                                                             const pugi::xml_node& node) {
+    if (++steps_ > kMaxStyleMatchSteps)
+      throw SvgError("matching the style sheets' selectors takes more than " +
+                     std::to_string(kMaxStyleMatchSteps) + " steps");
     if (++steps > kMaxMatchSteps || !compound(rule.parts[i], node)) return false;
     if (i + 1 == rule.parts.size()) return true;
     for (pugi::xml_node up = node.parent(); up.type() == pugi::node_element; up = up.parent()) {
@@ -226,8 +229,7 @@ bool StyleSheet::Matches(const Rule& rule, const pugi::xml_node& element) const 
   return match(0, element);
 }
 
-std::vector<const StyleDeclaration*> StyleSheet::Matching(const pugi::xml_node& element,
-                                                          bool important) const {
+std::vector<const StyleDeclaration*> StyleSheet::Matching(const pugi::xml_node& element) const {
   std::vector<std::size_t> candidates = universal_;
   const auto add = [&](const auto& index, std::string_view key) {
     if (const auto found = index.find(std::string(key)); found != index.end())
@@ -254,7 +256,7 @@ std::vector<const StyleDeclaration*> StyleSheet::Matching(const pugi::xml_node& 
   std::vector<const StyleDeclaration*> declarations;
   for (const std::size_t r : candidates)
     for (const StyleDeclaration& declaration : blocks_[rules_[r].block])
-      if (declaration.important == important) declarations.push_back(&declaration);
+      declarations.push_back(&declaration);
   return declarations;
 }
 

@@ -32,8 +32,9 @@ class StyleSheet {
   bool Empty() const { return rules_.empty(); }
 
   // The declarations that apply to element, in the order they apply (lowest specificity and
-  // earliest first), important ones or the others.
-  std::vector<const StyleDeclaration*> Matching(const pugi::xml_node& element, bool important) const;
+  // earliest first; "!important" ones go after the others in the cascade). Throws SvgError when
+  // matching the file's elements has taken more than kMaxStyleMatchSteps steps in all.
+  std::vector<const StyleDeclaration*> Matching(const pugi::xml_node& element) const;
 
  private:
   struct Compound {
@@ -51,6 +52,7 @@ class StyleSheet {
 
   bool Matches(const Rule& rule, const pugi::xml_node& element) const;
 
+  mutable std::size_t steps_ = 0;  // of matching, over the whole file
   std::vector<Rule> rules_;
   std::vector<std::vector<StyleDeclaration>> blocks_;
   // Rules by the rightmost compound's id, class, or type; the rest apply to any element.

@@ -75,6 +75,9 @@ const HostileCase kHostileCases[] = {
               AfterARect(Repeat("<desc>&big;</desc>", 65));
      },
      "the entities of the DOCTYPE expand the file past 64 MiB"},
+    {"StyleSheetsTooCostlyToMatch",
+     [] { return AfterARect("<style>" + Repeat("*{fill:red}", 10'000) + "</style>" + Repeat("<g/>", 2'001)); },
+     "line 1: matching the style sheets' selectors takes more than 20000000 steps"},
     {"TooManyStyleRules",
      [] { return AfterARect("<style>" + Repeat(".a{fill:red}", host::svg::kMaxStyleRules + 1) + "</style>"); },
      "the style sheets hold more than 10000 selectors"},
