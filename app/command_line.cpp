@@ -189,12 +189,12 @@ void AddRunOptions(CLI::App& command, RunParts& parts, bool inputRequired, bool 
       ->option_text("FILE");
   command.add_option("-o,--output", options.output,
                      sheet ? "The sheet: SHEET.svg (- for standard output)"
-                           : "Write the document: OUT.svg or OUT.json, - for standard output")
+                           : "Write the document: OUT.svg, OUT.svgz (compressed) or OUT.json, - for standard output")
       ->option_text("FILE");
   if (!sheet)
     command.add_option("--format", options.format, "Format of the output, instead of its extension")
-        ->option_text("svg|json")
-        ->check(CLI::IsMember({"svg", "json"}));
+        ->option_text("svg|svgz|json")
+        ->check(CLI::IsMember({"svg", "svgz", "json"}));
 }
 
 // The option a person meant by `typed`, among those of command (and of the program).

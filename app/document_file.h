@@ -9,9 +9,10 @@
 
 namespace app {
 
-enum class DocumentFormat { Svg, Json };
+enum class DocumentFormat { Svg, Svgz, Json };  // Svgz: SVG compressed with gzip
 
-// The format by the output's extension (.svg, .json), or by `format` ("svg" or "json") when
+// The format by the output's extension (.svg, .svgz, .json), or by `format` ("svg", "svgz" or
+// "json") when
 // given; "-" (standard output) is SVG unless `format` says json. nullopt with *problem set
 // otherwise.
 std::optional<DocumentFormat> OutputFormat(const std::string& path, const std::string& format,

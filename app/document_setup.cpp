@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include "app/file_io.h"
+#include "host/output/number_text.h"
 
 namespace app {
 
@@ -115,16 +116,21 @@ std::optional<PageSize> ParsePageSize(const std::string& text, std::string* prob
   if (x == std::string::npos) return std::nullopt;
   std::string_view rest(text);
   float scale = 1.0f;
-  for (const Unit& unit : kUnits) {
-    if (rest.ends_with(unit.name)) {
-      scale = unit.points;
-      rest.remove_suffix(std::string_view(unit.name).size());
+  std::string unit;
+  for (const Unit& known : kUnits) {
+    if (rest.ends_with(known.name)) {
+      scale = known.points;
+      rest.remove_suffix(std::string_view(known.name).size());
+      // A pixel is a point here, and is written as one.
+      if (known.points != 1.0f) unit = known.name;
       break;
     }
   }
   const auto width = Number(rest.substr(0, x)), height = Number(rest.substr(x + 1));
   if (!width || !height) return std::nullopt;
-  const PageSize size{*width * scale, *height * scale};
+  PageSize size{*width * scale, *height * scale};
+  if (!unit.empty()) size = {size.width, size.height, std::string(rest.substr(0, x)),
+                             std::string(rest.substr(x + 1)), unit};
   if (!(size.width > 0 && size.height > 0 && size.width <= kMaxPageSide && size.height <= kMaxPageSide)) {
     *problem = "--page-size: each side must be above 0 and at most " + std::to_string(int(kMaxPageSide)) +
                " points, not '" + text + "'";
@@ -150,6 +156,19 @@ std::vector<host::Swatch> ReadPalette(const std::string& path) {
 void SetUpDocument(host::Document& document, const std::optional<PageSize>& page,
                    const std::vector<host::Swatch>& palette) {
   if (page) document.SetPageSize(page->width, page->height);
+  if (page && !page->unit.empty()) {
+    host::PageFrame frame;
+    frame.width = page->givenWidth + page->unit;
+    frame.height = page->givenHeight + page->unit;
+    std::ostringstream box;
+    box << "0 0 ";
+    host::output::WriteFloat(box, page->width);
+    box << ' ';
+    host::output::WriteFloat(box, page->height);
+    frame.viewBox = box.str();
+    frame.f = page->height;
+    document.SetFrame(std::move(frame));
+  }
   if (palette.empty()) return;
   const auto& old = document.Swatches();
   std::vector<host::Swatch> swatches(old.begin(), old.begin() + std::min<std::ptrdiff_t>(2, std::ssize(old)));

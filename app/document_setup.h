@@ -12,6 +12,8 @@ namespace app {
 struct PageSize {
   float width;   // points
   float height;
+  // As given, when in a unit other than points ("210", "297", "mm"): the page is written in it.
+  std::string givenWidth = {}, givenHeight = {}, unit = {};
 };
 
 // The largest page side accepted, in points (about 5.7 m, the drawing application's limit).
@@ -33,7 +35,7 @@ constexpr std::size_t kMaxPaletteBytes = 1 << 20;
 std::vector<host::Swatch> ReadPalette(const std::string& path);
 std::vector<host::Swatch> ParsePalette(const std::string& text, bool gimp, const std::string& name);
 
-// Sets the page size and replaces the swatches after "[None]" and "[Registration]" (which every
+// Sets the page size (written in the unit it was given in) and replaces the swatches after "[None]" and "[Registration]" (which every
 // swatch list starts with) by the palette's, when given.
 void SetUpDocument(host::Document& document, const std::optional<PageSize>& page,
                    const std::vector<host::Swatch>& palette);

@@ -55,10 +55,9 @@ bool OpenDrawing(host::Document& document, const std::string& path,
         document);
     for (const host::SvgWarning& warning : import.warnings)
       std::cerr << "warning: " << name << ": " << host::ToString(warning) << "\n";
-    const std::vector<std::string> unknown = host::SelectImported(document, import, ids);
-    for (const std::string& id : unknown)
-      std::cerr << "error: " << name << " has no element with id '" << id << "'\n";
-    return unknown.empty();
+    const std::vector<std::string> refused = host::SelectImported(document, import, ids);
+    for (const std::string& reason : refused) std::cerr << "error: " << name << " " << reason << "\n";
+    return refused.empty();
   } catch (const std::runtime_error& e) {  // SvgError or FileError
     std::cerr << "error: " << name << ": " << e.what() << "\n";
     return false;

@@ -5,6 +5,7 @@
 
 #include "api/art_suites.h"
 #include "app/file_io.h"
+#include "app/svg_ids.h"
 #include "host/output/number_text.h"
 #include "host/output/write_svg.h"
 
@@ -44,12 +45,22 @@ void MeasureArt(host::Session& session, SheetCell& cell) {
   const void* suite = nullptr;
   if (session.Suites().Acquire("AI Art Suite", 9, &suite)) return;
   const auto* art = static_cast<const ArtSuite*>(suite);
-  const float height = session.Doc().PageHeight();
+  // The written document's user units: the page's frame, or points with y flipped.
+  host::PageFrame frame;
+  frame.f = session.Doc().PageHeight();
+  if (session.Doc().Frame()) frame = *session.Doc().Frame();
   for (const auto& layer : session.Doc().Layers()) {
     for (const host::Art* a = layer->Contents().Bottom(); a; a = a->Above()) {
       RealRect r{};
       if (art->GetArtBounds(host::Document::HandleOf(*a), &r)) continue;
-      const RealRect down = {r.left, height - r.top, r.right, height - r.bottom};
+      RealRect down{};
+      bool first = true;
+      for (const auto& [h, v] : {std::pair{r.left, r.top}, {r.right, r.top}, {r.left, r.bottom}, {r.right, r.bottom}}) {
+        const float x = float(frame.a * h + frame.c * v + frame.e), y = float(frame.b * h + frame.d * v + frame.f);
+        down = first ? RealRect{x, y, x, y}
+                     : RealRect{std::min(down.left, x), std::min(down.top, y), std::max(down.right, x), std::max(down.bottom, y)};
+        first = false;
+      }
       if (cell.empty) {
         cell.bounds = down;
       } else {
@@ -75,26 +86,24 @@ std::vector<std::string> DetailLines(const SheetCell& cell, const SheetLayout& l
   return lines;
 }
 
-// The cell's document as a nested <svg> scaled to fit the square at (x, y), and its label.
-void WriteCell(std::ostream& out, const SheetCell& cell, float x, float y, const SheetLayout& layout) {
+// The cell's document as a nested <svg> scaled to fit the square at (x, y), and its label. The
+// ids of the cell's document get the prefix "cell-N-", so that they stay unique in the sheet.
+void WriteCell(std::ostream& out, const SheetCell& cell, int number, float x, float y, const SheetLayout& layout) {
   const float size = layout.cell;
   out << "  <g class=\"cell\">\n";
   // The full label as the cell's tooltip, unwrapped, so that it can be copied whole.
   out << "    <title>" << Escape(cell.details.empty() ? cell.title : cell.details.front()) << "</title>\n"
       << "    <rect class=\"frame\" x=\"" << Number(x) << "\" y=\"" << Number(y) << "\" width=\"" << Number(size)
       << "\" height=\"" << Number(size) << "\" rx=\"6\"/>\n";
-  const std::size_t open = cell.svg.find("<svg");
-  const std::size_t body = cell.svg.find('>', open);
-  const std::size_t close = cell.svg.rfind("</svg>");
-  if (!cell.empty && open != std::string::npos && body != std::string::npos && close != std::string::npos) {
+  if (!cell.empty) {
     const float w = std::max(cell.bounds.right - cell.bounds.left, 1.0f);
     const float h = std::max(cell.bounds.bottom - cell.bounds.top, 1.0f);
     const float pad = std::max(w, h) * 0.06f;
     out << "    <svg class=\"art\" x=\"" << Number(x) << "\" y=\"" << Number(y) << "\" width=\"" << Number(size)
         << "\" height=\"" << Number(size) << "\" viewBox=\"" << Number(cell.bounds.left - pad) << ' '
         << Number(cell.bounds.top - pad) << ' ' << Number(w + 2 * pad) << ' ' << Number(h + 2 * pad)
-        << "\" preserveAspectRatio=\"xMidYMid meet\">" << cell.svg.substr(body + 1, close - body - 1)
-        << "</svg>\n";
+        << "\" preserveAspectRatio=\"xMidYMid meet\">"
+        << ContentWithPrefixedIds(cell.svg, "cell-" + std::to_string(number) + "-") << "</svg>\n";
   }
   float line = y + size;
   for (const std::string& title : TitleLines(cell, layout)) {
@@ -167,6 +176,7 @@ std::string SheetSvg(const std::string& title, const std::string& subtitle,
   const float width = 2 * kMargin + float(columns) * pitch - kGap;
 
   std::ostringstream body;
+  int cellCount = 0;
   float y = kMargin + kTitleHeight;
   // About 7 pixels a character of the subtitle's monospace font.
   for (const std::string& line : subtitle.empty() ? std::vector<std::string>() : Wrap(subtitle, std::size_t((width - 2 * kMargin) / 7))) {
@@ -188,7 +198,7 @@ std::string SheetSvg(const std::string& title, const std::string& subtitle,
           body << "  <text class=\"heading\" x=\"" << Number(x) << "\" y=\"" << Number(y + 18) << "\">"
                << Escape(sections[i].heading) << "</text>\n";
         for (const SheetCell& cell : sections[i].cells) {
-          WriteCell(body, cell, x, y + kHeadingHeight, layout);
+          WriteCell(body, cell, ++cellCount, x, y + kHeadingHeight, layout);
           x += pitch;
         }
       }
@@ -207,7 +217,7 @@ std::string SheetSvg(const std::string& title, const std::string& subtitle,
       // A last row that is not full is centred under the others.
       const std::size_t inRow = std::min(columns, section.cells.size() - row * columns);
       const float indent = float(columns - inRow) * pitch / 2;
-      WriteCell(body, section.cells[i], kMargin + indent + float(column) * pitch, y + float(row) * rowHeight, layout);
+      WriteCell(body, section.cells[i], ++cellCount, kMargin + indent + float(column) * pitch, y + float(row) * rowHeight, layout);
     }
     y += float((section.cells.size() + columns - 1) / columns) * rowHeight;
   }
@@ -216,7 +226,7 @@ std::string SheetSvg(const std::string& title, const std::string& subtitle,
   std::ostringstream out;
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" << host::kInkscapeNamespace
-      << "\" width=\"" << Number(width) << "\" height=\"" << Number(height)
+      << "\" width=\"" << Number(width) << "pt\" height=\"" << Number(height) << "pt"
       << "\" viewBox=\"0 0 " << Number(width) << ' ' << Number(height) << "\">\n"
       << kStyle << "  <rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
       << "  <text class=\"sheet-title\" x=\"" << Number(kMargin) << "\" y=\"" << Number(kMargin + 24) << "\">"

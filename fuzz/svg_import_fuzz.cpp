@@ -1,5 +1,6 @@
-// SVG import: any bytes read as a drawing into a fresh document. The reader either adds art
-// within its limits or refuses the file with SvgError, leaving the document as it was.
+// SVG import: any bytes read as a drawing into a fresh document (its style sheets and, for
+// gzip data, its inflated text included). The reader either adds art within its limits or
+// refuses the file with SvgError, leaving the document as it was.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

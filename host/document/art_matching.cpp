@@ -7,7 +7,9 @@ namespace {
 
 void Collect(Art& art, std::int32_t inherited, std::span<const MatchSpec> specs,
              std::vector<Art*>& found) {
-  const std::int32_t attributes = art.Attributes() | inherited;
+  std::int32_t attributes = art.Attributes() | inherited;
+  // Hidden and locked art cannot be selected, whatever its selection flag or its group's says.
+  if (attributes & (kArtHidden | kArtLocked)) attributes &= ~kArtSelected;
   if (std::any_of(specs.begin(), specs.end(), [&](const MatchSpec& spec) {
         return spec.type == art.Type() && (attributes & spec.mask) == spec.value;
       }))

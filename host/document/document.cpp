@@ -20,6 +20,7 @@ Document::~Document() = default;
 void Document::SetPageSize(float width, float height) {
   pageWidth_ = width;
   pageHeight_ = height;
+  frame_.reset();
   views_.front().centre = {width / 2, height / 2};
 }
 

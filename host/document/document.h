@@ -19,6 +19,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "host/document/handles.h"
 #include "host/document/journal.h"
 #include "host/document/layer.h"
+#include "host/document/page_frame.h"
 #include "host/document/palette.h"
 #include "host/document/symbol.h"
 #include "host/document/view.h"
@@ -66,7 +68,16 @@ class Document {
   // Set-up (not journaled: it describes the document, it is not an edit of it).
   float PageWidth() const { return pageWidth_; }
   float PageHeight() const { return pageHeight_; }
+  // A new page size forgets the frame, which described the old page.
   void SetPageSize(float width, float height);
+  // How the page is written: the frame of the file it was read from, or given with its unit;
+  // nullopt: in points.
+  const std::optional<PageFrame>& Frame() const { return frame_; }
+  void SetFrame(PageFrame frame) { frame_ = std::move(frame); }
+  // Whether the drawing was read with style sheets, which the art's paint must win over when
+  // the document is written.
+  bool HasStyleSheets() const { return hasStyleSheets_; }
+  void SetHasStyleSheets(bool has) { hasStyleSheets_ = has; }
   // Replaces the swatch list; each swatch gets a new id.
   void SetSwatches(std::vector<Swatch> swatches);
   int ColorModel() const { return colorModel_; }
@@ -230,6 +241,8 @@ class Document {
   void Hoist(Art& container);  // members to the container's place, the container out
 
   float pageWidth_ = 612.0f, pageHeight_ = 792.0f;  // US Letter
+  std::optional<PageFrame> frame_;
+  bool hasStyleSheets_ = false;
   int colorModel_ = kColorModelRGB;
   std::vector<DocumentView> views_;
   int redraws_ = 0;

@@ -76,9 +76,10 @@ void ArtMaker::Path(Art& path, const std::vector<PathSegment>& segments, bool cl
   Check(doc_.SetStyle(path, style), "the paint");
 }
 
-void ArtMaker::SetLook(Art& art, double opacity, bool hidden) {
+void ArtMaker::SetLook(Art& art, double opacity, bool hidden, bool locked) {
   if (opacity != 1.0) Check(doc_.SetOpacity(art, static_cast<float>(opacity)), "the opacity");
   if (hidden) Check(doc_.SetAttributes(art, kArtHidden, kArtHidden), "hiding");
+  if (locked) Check(doc_.SetAttributes(art, kArtLocked, kArtLocked), "locking");
 }
 
 }  // namespace host::svg

@@ -22,7 +22,7 @@ class ArtMaker {
   // order, the first at the bottom), mapped by toPage, painted with style. Every subpath
   // has at most Document::kMaxSegments anchors.
   Art& Shape(const Outline& outline, const Affine& toPage, const PathStyle& style, Art* container);
-  void SetLook(Art& art, double opacity, bool hidden);
+  void SetLook(Art& art, double opacity, bool hidden, bool locked = false);
 
  private:
   Art& New(std::int16_t type, std::int16_t paintOrder, Art* reference);

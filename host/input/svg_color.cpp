@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -61,6 +62,39 @@ std::optional<Color> FromFunction(std::string_view arguments) {
   return Color{{values[0], values[1], values[2]}, values[3]};
 }
 
+// The arguments of hsl() or hsla(): a hue in degrees (a number, or with "deg"), saturation and
+// lightness as percentages, and an optional alpha (0 to 1, or a percentage), separated by
+// commas or spaces, alpha also by '/'.
+std::optional<Color> FromHsl(std::string_view arguments) {
+  TextScanner scan(arguments);
+  const std::optional<double> hue = scan.Number();
+  if (!hue) return std::nullopt;
+  if (scan.Peek() == 'd' && scan.Word() != "deg") return std::nullopt;
+  std::array<double, 3> values{0.0, 0.0, 1.0};  // saturation, lightness, alpha
+  std::size_t count = 0;
+  scan.SkipSeparator();
+  while (!scan.AtEnd()) {
+    if (count == values.size()) return std::nullopt;
+    if (count == 2) scan.Consume('/');
+    const std::optional<double> number = scan.Number();
+    const bool percent = number && scan.Consume('%');
+    // Saturation and lightness are percentages; alpha may be either.
+    if (!number || (count < 2 && !percent)) return std::nullopt;
+    values[count++] = std::clamp(percent ? *number / 100.0 : *number, 0.0, 1.0);
+    scan.SkipSeparator();
+  }
+  if (count < 2) return std::nullopt;
+  // CSS Color's conversion: each channel from the hue turned by its own offset.
+  const double h = std::fmod(std::fmod(*hue, 360.0) + 360.0, 360.0) / 30.0;
+  const double s = values[0], l = values[1];
+  const double a = s * std::min(l, 1.0 - l);
+  const auto channel = [&](double n) {
+    const double k = std::fmod(n + h, 12.0);
+    return l - a * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0}));
+  };
+  return Color{{channel(0.0), channel(8.0), channel(4.0)}, values[2]};
+}
+
 }  // namespace
 
 std::optional<Color> ParseColor(std::string_view text) {
@@ -69,8 +103,11 @@ std::optional<Color> ParseColor(std::string_view text) {
   const std::size_t open = text.find('(');
   if (open != std::string_view::npos) {
     const std::string name = AsciiLower(TrimSpace(text.substr(0, open)));
-    if ((name != "rgb" && name != "rgba") || !text.ends_with(')')) return std::nullopt;
-    return FromFunction(text.substr(open + 1, text.size() - open - 2));
+    if (!text.ends_with(')')) return std::nullopt;
+    const std::string_view arguments = text.substr(open + 1, text.size() - open - 2);
+    if (name == "rgb" || name == "rgba") return FromFunction(arguments);
+    if (name == "hsl" || name == "hsla") return FromHsl(arguments);
+    return std::nullopt;
   }
   const std::string name = AsciiLower(text);
   if (name == "transparent") return Color{{}, 0.0};

@@ -1,5 +1,5 @@
 // Colour values of SVG paint: "#rgb", "#rrggbb" (with an optional alpha digit or pair),
-// rgb() and rgba(), and the CSS colour names.
+// rgb(), rgba(), hsl(), hsla(), and the CSS colour names.
 #pragma once
 
 #include <optional>

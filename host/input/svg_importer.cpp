@@ -51,12 +51,12 @@ constexpr ElementRow kElements[] = {
     {"desc", Kind::kDefinition},
     {"metadata", Kind::kDefinition},
     {"script", Kind::kDefinition},
+    {"style", Kind::kDefinition},  // read before the drawing, for the paint it gives
     {"text", Kind::kUnsupported, "text is not supported"},
     {"image", Kind::kUnsupported, "images are not supported"},
     {"use", Kind::kUnsupported, "references to other elements are not supported"},
     {"foreignObject", Kind::kUnsupported, "foreign content is not supported"},
     {"switch", Kind::kUnsupported, "conditional content is not supported"},
-    {"style", Kind::kUnsupported, "style sheets are not supported, only style attributes"},
 };
 
 // A group that a drawing program uses as a layer: this host's own (id "layer-N" with a
@@ -65,6 +65,12 @@ bool IsLayerGroup(const pugi::xml_node& g) {
   const std::string_view id = g.attribute("id").value();
   return (id.starts_with("layer-") && g.attribute("data-name")) ||
          std::strcmp(g.attribute("inkscape:groupmode").value(), "layer") == 0;
+}
+
+// Locked in Inkscape: it cannot be selected there, nor here.
+bool IsLocked(const pugi::xml_node& element) {
+  const std::string_view insensitive = element.attribute("sodipodi:insensitive").value();
+  return !insensitive.empty() && insensitive != "false";
 }
 
 std::string Tag(std::string_view name) {
@@ -76,10 +82,11 @@ std::string Tag(std::string_view name) {
 
 }  // namespace
 
-Importer::Importer(Document& document, const IdIndex& ids, const LineIndex& lines, WarningLog& log,
-                   SvgImport& import)
+Importer::Importer(Document& document, const IdIndex& ids, const StyleSheet& sheet,
+                   const LineIndex& lines, WarningLog& log, SvgImport& import)
     : document_(document),
       ids_(ids),
+      sheet_(sheet),
       lines_(lines),
       log_(log),
       import_(import),
@@ -129,10 +136,10 @@ std::optional<Importer::Children> Importer::Make(const pugi::xml_node& element,
                                : ServerFlatColor(found->second, [this](std::string_view ref) {
                                    const auto it = ids_.find(ref);
                                    return it == ids_.end() ? pugi::xml_node() : it->second;
-                                 });
+                                 }, sheet_);
   };
   const ElementStyle style =
-      CascadeStyle(element, context.style, context.viewport, serverColor, problems);
+      CascadeStyle(element, context.style, context.viewport, serverColor, sheet_, problems);
   Context inner{style.inherited, context.toPage, context.viewport};
   if (const pugi::xml_attribute transform = element.attribute("transform")) {
     const std::optional<Affine> map = ParseTransform(transform.value());
@@ -165,13 +172,14 @@ std::optional<Importer::Children> Importer::Container(const pugi::xml_node& elem
                                                       const ElementStyle& style, Art* container) {
   // The layers of a drawing program become the document's layers, with their names; they
   // and the outermost <svg> hand their art to the current layer, unless they hold something
-  // only a group can: an opacity, or being hidden.
+  // only a group can: an opacity, or being hidden or locked.
   const bool inputLayer = element.parent() == root_ && IsLayerGroup(element);
   if (inputLayer) StartLayer(element);
-  if ((element == root_ || inputLayer) && style.opacity == 1.0 && style.displayed)
+  const bool locked = IsLocked(element);
+  if ((element == root_ || inputLayer) && style.opacity == 1.0 && style.displayed && !locked)
     return Children{inner, container};
   Art& group = maker_.Group(container);
-  maker_.SetLook(group, style.opacity, !style.displayed);
+  maker_.SetLook(group, style.opacity, !style.displayed, locked);
   Record(element, group, container);
   return Children{inner, &group};
 }
@@ -198,7 +206,7 @@ void Importer::Shape(const pugi::xml_node& element, const Context& inner, const 
   const PathStyle paint = ToPathStyle(drawn.inherited, inner.toPage.LengthScale());
   const double opacity = PathOpacity(drawn, problems);
   Art& art = maker_.Shape(shape.outline, inner.toPage, paint, container);
-  maker_.SetLook(art, opacity, !style.displayed || !style.inherited.visible);
+  maker_.SetLook(art, opacity, !style.displayed || !style.inherited.visible, IsLocked(element));
   Record(element, art, container);
 }
 

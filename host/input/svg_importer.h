@@ -21,8 +21,8 @@ namespace host::svg {
 // caller rolls the document back.
 class Importer {
  public:
-  Importer(Document& document, const IdIndex& ids, const LineIndex& lines, WarningLog& log,
-           SvgImport& import);
+  Importer(Document& document, const IdIndex& ids, const StyleSheet& sheet, const LineIndex& lines,
+           WarningLog& log, SvgImport& import);
 
   // root's content mapped by toPage, percentages referring to viewport.
   void Run(const pugi::xml_node& root, const Affine& toPage, const Viewport& viewport);
@@ -55,6 +55,7 @@ class Importer {
 
   Document& document_;
   const IdIndex& ids_;
+  const StyleSheet& sheet_;
   const LineIndex& lines_;
   WarningLog& log_;
   SvgImport& import_;

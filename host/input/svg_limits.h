@@ -17,4 +17,14 @@ inline constexpr double kMaxNumber = 1e15;
 // Any coordinate, page size or stroke width in the document, in points.
 inline constexpr double kMaxCoordinate = 1e9;
 
+// Style sheets: selectors of all the sheets together, compound selectors in one selector, and
+// the steps of matching one selector against one element (a chain of descendant combinators
+// tried against a deep file could otherwise take exponential time).
+inline constexpr std::size_t kMaxStyleRules = 10'000;
+inline constexpr std::size_t kMaxSelectorParts = 32;
+inline constexpr std::size_t kMaxMatchSteps = 100'000;
+// Steps of matching all selectors against all elements of a file, so that many rules against
+// many elements cannot take minutes either.
+inline constexpr std::size_t kMaxStyleMatchSteps = 20'000'000;
+
 }  // namespace host::svg

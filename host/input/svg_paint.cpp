@@ -59,13 +59,14 @@ double PathOpacity(const ElementStyle& style, std::vector<std::string>& problems
 }
 
 std::optional<Rgb> ServerFlatColor(pugi::xml_node server,
-                                   const std::function<pugi::xml_node(std::string_view)>& find) {
+                                   const std::function<pugi::xml_node(std::string_view)>& find,
+                                   const StyleSheet& sheet) {
   for (int link = 0; server && link < kMaxLinks; ++link) {
     const std::string_view name = server.name();
     if (name != "linearGradient" && name != "radialGradient") return std::nullopt;
     if (const pugi::xml_node stop = server.child("stop")) {
       Rgb rgb;  // stop-color is black unless declared
-      ForEachDeclaration(stop, [&](std::string_view property, std::string_view value) {
+      ForEachDeclaration(stop, sheet, [&](std::string_view property, std::string_view value) {
         if (property != "stop-color") return;
         if (const std::optional<Color> color = ParseColor(value)) rgb = color->rgb;
       });

@@ -23,8 +23,9 @@ double PathOpacity(const ElementStyle& style, std::vector<std::string>& problems
 
 // The colour that stands for a gradient: its first stop's, taken from the gradient it refers
 // to (href) when it has no stops of its own. nullopt for a pattern or a gradient without stops.
-// find answers the element with an id, or an empty node.
+// find answers the element with an id, or an empty node; sheet styles the stops.
 std::optional<Rgb> ServerFlatColor(pugi::xml_node server,
-                                   const std::function<pugi::xml_node(std::string_view)>& find);
+                                   const std::function<pugi::xml_node(std::string_view)>& find,
+                                   const StyleSheet& sheet);
 
 }  // namespace host::svg

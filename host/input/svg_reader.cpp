@@ -4,9 +4,12 @@
 
 #include <pugixml.hpp>
 
+#include "host/input/svg_entities.h"
+#include "host/input/svg_gzip.h"
 #include "host/input/svg_importer.h"
 #include "host/input/svg_limits.h"
 #include "host/input/svg_structure.h"
+#include "host/input/svg_style_sheet.h"
 #include "host/input/svg_viewport.h"
 
 namespace host {
@@ -22,10 +25,35 @@ std::string Position(const svg::LineIndex& lines, std::ptrdiff_t offset) {
          std::to_string(lines.ColumnOf(offset));
 }
 
+// The file's own page attributes, kept as written, and the inverse of the map that took its
+// user units to the page, so that the drawing is written back in its units and at its size.
+PageFrame FrameOf(const pugi::xml_node& root, const svg::Affine& toPage) {
+  PageFrame frame{root.attribute("width").value(), root.attribute("height").value(),
+                  root.attribute("viewBox").value(),
+                  root.attribute("preserveAspectRatio").value()};
+  const svg::Affine& m = toPage;
+  const double det = m.a * m.d - m.b * m.c;  // never 0: the viewBox and page are not empty
+  frame.a = m.d / det;
+  frame.b = -m.b / det;
+  frame.c = -m.c / det;
+  frame.d = m.a / det;
+  frame.e = (m.c * m.f - m.d * m.e) / det;
+  frame.f = (m.b * m.e - m.a * m.f) / det;
+  return frame;
+}
+
 }  // namespace
 
 SvgImport ReadSvg(std::string_view text, Document& document) {
   if (text.size() > svg::kMaxFileBytes) throw SvgError(kTooLarge);
+  std::string inflated;
+  if (svg::IsGzip(text)) {
+    // Once only: what a compressed file holds must be the drawing itself.
+    inflated = svg::Inflate(text, svg::kMaxFileBytes);
+    text = inflated;
+  }
+  const std::optional<std::string> expanded = svg::ExpandEntities(text);
+  if (expanded) text = *expanded;
   pugi::xml_document xml;
   const pugi::xml_parse_result parsed =
       xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
@@ -43,6 +71,9 @@ SvgImport ReadSvg(std::string_view text, Document& document) {
 
   svg::WarningLog log;
   const int rootLine = lines.LineOf(root.offset_debug());
+  std::vector<std::string> sheetProblems;
+  const svg::StyleSheet sheet = svg::StyleSheet::Read(root, sheetProblems);
+  for (const std::string& problem : sheetProblems) log.Add(problem, rootLine);
   svg::Viewport page{document.PageWidth(), document.PageHeight()};
   const svg::ViewportSetup setup = svg::ReadViewport(root, std::nullopt, page);
   for (const std::string& problem : setup.problems) log.Add(problem, rootLine);
@@ -56,14 +87,17 @@ SvgImport ReadSvg(std::string_view text, Document& document) {
             rootLine);
   }
 
-  // SVG's y runs down from the page's top; the document's runs up from its bottom.
-  const svg::Affine flip{1.0, 0.0, 0.0, -1.0, 0.0, page.height};
+  // SVG's y runs down from the page's top; the document's runs up from its bottom, from the
+  // page height the document holds (a float), so that the page's top edge maps back exactly.
+  const svg::Affine flip{1.0, 0.0, 0.0, -1.0, 0.0, static_cast<float>(page.height)};
   SvgImport import;
   document.Atomically([&] {
-    svg::Importer(document, ids, lines, log, import).Run(root, flip * setup.toOuter, setup.content);
+    svg::Importer(document, ids, sheet, lines, log, import).Run(root, flip * setup.toOuter, setup.content);
     return kStatusOk;
   });
   document.SetPageSize(static_cast<float>(page.width), static_cast<float>(page.height));
+  if (setup.size) document.SetFrame(FrameOf(root, flip * setup.toOuter));
+  if (!sheet.Empty()) document.SetHasStyleSheets(true);
   import.warnings = log.Take();
   return import;
 }

@@ -33,6 +33,9 @@ struct SvgImport {
 // a new document's empty first layer, and the last stays current. What the document cannot
 // hold is skipped with a warning.
 //
+// Compressed SVG (gzip data, as in .svgz files) is inflated first, its inflated size bounded
+// like a file's.
+//
 // Throws SvgError, leaving the document as it was, for a file that is not well-formed SVG or
 // that asks too much: larger than kMaxFileBytes, more than kMaxElements elements, nested more
 // than kMaxDepth levels, more than kMaxSegments anchors, numbers beyond kMaxNumber, or

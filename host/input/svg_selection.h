@@ -11,8 +11,13 @@
 namespace host {
 
 // Selects all the art of the import when ids is empty, else the art of each id (a group with
-// all it holds). Answers the ids that name no art of the import, selecting nothing for them.
+// all it holds). Hidden and locked art (or art in a hidden or locked group) cannot be selected:
+// Select all passes it over. Answers why each id that cannot be selected was not ("has no
+// element with id 'x'", "'x' is hidden or locked; it cannot be selected"), selecting nothing for it.
 std::vector<std::string> SelectImported(Document& document, const SvgImport& import,
                                         std::span<const std::string> ids);
+
+// Whether art is hidden or locked, itself or by a group around it.
+bool HiddenOrLocked(const Art& art);
 
 }  // namespace host

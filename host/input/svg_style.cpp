@@ -13,6 +13,7 @@ namespace {
 // What one element's declarations are applied to.
 struct Cascade {
   ElementStyle style;
+  const InheritedStyle& parent;
   Viewport viewport;
   const ServerColor& serverColor;
   std::vector<std::string>& problems;
@@ -169,9 +170,29 @@ constexpr std::string_view kUnsupported[] = {
     "clip-path",    "mask",       "filter",     "marker",
     "marker-start", "marker-mid", "marker-end", "stroke-dasharray"};
 
+// The property set to the parent's value, which for the inherited properties is where the
+// cascade started; opacity and display are not inherited and take their initial values.
+void Inherit(std::string_view property, Cascade& cascade) {
+  InheritedStyle& to = cascade.style.inherited;
+  const InheritedStyle& from = cascade.parent;
+  if (property == "fill") to.fill = from.fill;
+  else if (property == "stroke") to.stroke = from.stroke;
+  else if (property == "color") to.color = from.color;
+  else if (property == "fill-opacity") to.fillOpacity = from.fillOpacity;
+  else if (property == "stroke-opacity") to.strokeOpacity = from.strokeOpacity;
+  else if (property == "stroke-width") to.strokeWidth = from.strokeWidth;
+  else if (property == "stroke-linecap") to.lineCap = from.lineCap;
+  else if (property == "stroke-linejoin") to.lineJoin = from.lineJoin;
+  else if (property == "stroke-miterlimit") to.miterLimit = from.miterLimit;
+  else if (property == "fill-rule") to.evenOdd = from.evenOdd;
+  else if (property == "visibility") to.visible = from.visible;
+  else if (property == "opacity") cascade.style.opacity = 1.0;
+  else if (property == "display") cascade.style.displayed = true;
+}
+
 void Declare(std::string_view property, std::string_view value, Cascade& cascade) {
   value = TrimSpace(value);
-  if (value == "inherit") return;  // inherited already, or the initial value where not
+  if (value == "inherit") return Inherit(property, cascade);
   if (const auto* row = std::ranges::find(kProperties, property, &PropertyRow::name);
       row != std::end(kProperties)) {
     if (!row->apply(value, cascade))
@@ -185,29 +206,26 @@ void Declare(std::string_view property, std::string_view value, Cascade& cascade
 
 }  // namespace
 
-void ForEachDeclaration(const pugi::xml_node& element,
+void ForEachDeclaration(const pugi::xml_node& element, const StyleSheet& sheet,
                         const std::function<void(std::string_view, std::string_view)>& visit) {
   for (const pugi::xml_attribute attribute : element.attributes())
     if (std::strcmp(attribute.name(), "style") != 0) visit(attribute.name(), attribute.value());
-  std::string_view rest = element.attribute("style").value();
-  while (!rest.empty()) {
-    const std::size_t end = std::min(rest.find(';'), rest.size());
-    const std::string_view declaration = rest.substr(0, end);
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-    const std::size_t colon = declaration.find(':');
-    if (colon == std::string_view::npos) continue;
-    std::string_view value = declaration.substr(colon + 1);
-    if (const std::size_t bang = value.find("!important"); bang != std::string_view::npos)
-      value = value.substr(0, bang);
-    visit(TrimSpace(declaration.substr(0, colon)), TrimSpace(value));
+  const std::vector<StyleDeclaration> inline_ = ParseDeclarations(element.attribute("style").value());
+  const std::vector<const StyleDeclaration*> matching =
+      sheet.Empty() ? std::vector<const StyleDeclaration*>() : sheet.Matching(element);
+  for (const bool important : {false, true}) {
+    for (const StyleDeclaration* declaration : matching)
+      if (declaration->important == important) visit(declaration->property, declaration->value);
+    for (const StyleDeclaration& declaration : inline_)
+      if (declaration.important == important) visit(declaration.property, declaration.value);
   }
 }
 
 ElementStyle CascadeStyle(const pugi::xml_node& element, const InheritedStyle& parent,
                           const Viewport& viewport, const ServerColor& serverColor,
-                          std::vector<std::string>& problems) {
-  Cascade cascade{{parent}, viewport, serverColor, problems};
-  ForEachDeclaration(element, [&](std::string_view property, std::string_view value) {
+                          const StyleSheet& sheet, std::vector<std::string>& problems) {
+  Cascade cascade{{parent}, parent, viewport, serverColor, problems};
+  ForEachDeclaration(element, sheet, [&](std::string_view property, std::string_view value) {
     Declare(property, value, cascade);
   });
   return cascade.style;

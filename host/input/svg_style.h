@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/input/svg_color.h"
+#include "host/input/svg_style_sheet.h"
 #include "host/input/svg_units.h"
 
 namespace host::svg {
@@ -45,16 +46,19 @@ struct ElementStyle {
 // there is no such server or it has no colour.
 using ServerColor = std::function<std::optional<Rgb>(std::string_view id)>;
 
-// The style of element under parent. A value that cannot be used is ignored, and so is a
-// property the document cannot hold (clip paths, masks, filters, markers, dashes): each with
-// a problem noted. Percentages refer to viewport.
+// The style of element under parent, its declarations taken in the order of
+// ForEachDeclaration. A value that cannot be used is ignored, and so is a property the
+// document cannot hold (clip paths, masks, filters, markers, dashes): each with a problem
+// noted. "inherit" takes the parent's value. Percentages refer to viewport.
 ElementStyle CascadeStyle(const pugi::xml_node& element, const InheritedStyle& parent,
                           const Viewport& viewport, const ServerColor& serverColor,
-                          std::vector<std::string>& problems);
+                          const StyleSheet& sheet, std::vector<std::string>& problems);
 
-// Calls visit(property, value) for each declaration of element, in the order they apply:
-// its attributes, then the declarations of its style attribute ("!important" dropped).
-void ForEachDeclaration(const pugi::xml_node& element,
+// Calls visit(property, value) for each declaration of element, in the order they apply, so
+// that the last one of a property wins: its presentation attributes, the style sheet's
+// declarations (by specificity, then source order), its style attribute, then the
+// "!important" declarations of the sheet and of the style attribute.
+void ForEachDeclaration(const pugi::xml_node& element, const StyleSheet& sheet,
                         const std::function<void(std::string_view, std::string_view)>& visit);
 
 }  // namespace host::svg

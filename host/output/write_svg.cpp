@@ -1,5 +1,6 @@
 #include "host/output/write_svg.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,23 +19,30 @@ constexpr std::string_view kCaps[] = {"butt", "round", "square"};
 constexpr std::string_view kJoins[] = {"miter", "round", "bevel"};
 constexpr float kDefaultMiterLimit = 4.0f;  // SVG's
 
+std::string FloatText(float value) {
+  std::string text;
+  output::AppendFloat(text, value);
+  return text;
+}
+
 class SvgWriter {
  public:
   SvgWriter(std::ostream& out, const SvgArtIds& ids) : out_(out), ids_(ids) {}
 
   void WriteDocument(const Document& doc) {
-    pageHeight_ = doc.PageHeight();
+    frame_ = doc.Frame() ? *doc.Frame() : PointsFrame(doc);
+    paintInStyle_ = doc.HasStyleSheets();
+    lineScale_ = std::sqrt(std::abs(frame_.a * frame_.d - frame_.b * frame_.c));
     out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" << kInkscapeNamespace
-         << "\" width=\"";
-    WriteFloat(out_, doc.PageWidth());
-    out_ << "\" height=\"";
-    WriteFloat(out_, doc.PageHeight());
-    out_ << "\" viewBox=\"0 0 ";
-    WriteFloat(out_, doc.PageWidth());
-    out_ << ' ';
-    WriteFloat(out_, doc.PageHeight());
-    out_ << '"';
+         << '"';
+    const std::pair<const char*, const std::string&> sizes[] = {
+        {"width", frame_.width},
+        {"height", frame_.height},
+        {"viewBox", frame_.viewBox},
+        {"preserveAspectRatio", frame_.preserveAspectRatio}};
+    for (const auto& [name, text] : sizes)
+      if (!text.empty()) WriteAttribute(name, text);
     Enter();
     WriteSymbols(doc);
     WriteLayers(doc);
@@ -42,6 +50,17 @@ class SvgWriter {
   }
 
  private:
+  // A page in points: width and height with their unit, so that it opens at its size.
+  static PageFrame PointsFrame(const Document& doc) {
+    PageFrame frame;
+    frame.width = FloatText(doc.PageWidth()) + "pt";
+    frame.height = FloatText(doc.PageHeight()) + "pt";
+    frame.viewBox = "0 0 " + FloatText(doc.PageWidth()) + ' ' +
+                    FloatText(doc.PageHeight());
+    frame.f = doc.PageHeight();
+    return frame;
+  }
+
   // Definitions only: no art of this host places a symbol.
   void WriteSymbols(const Document& doc) {
     if (doc.Symbols().empty()) return;
@@ -169,9 +188,10 @@ class SvgWriter {
   }
 
   void AppendPoint(const RealPoint& p) {
-    output::AppendFloat(pathText_, p.h);
+    const PageFrame& m = frame_;
+    output::AppendFloat(pathText_, static_cast<float>(m.a * p.h + m.c * p.v + m.e));
     pathText_ += ' ';
-    output::AppendFloat(pathText_, pageHeight_ - p.v);
+    output::AppendFloat(pathText_, static_cast<float>(m.b * p.h + m.d * p.v + m.f));
   }
 
   // One subpath: the curves through the anchors, straight where both handles lie on them. The
@@ -209,15 +229,18 @@ class SvgWriter {
   }
 
   void WritePaint(const PathStyle& style) {
-    WriteColorAttribute("fill", style.fillPaint ? output::ToSrgb(style.fillColor) : std::nullopt);
-    if (style.evenOddFill) out_ << " fill-rule=\"evenodd\"";
+    const auto fill = style.fillPaint ? output::ToSrgb(style.fillColor) : std::nullopt;
     const auto stroke = style.strokePaint && style.strokeWidth > 0.0f
                             ? output::ToSrgb(style.strokeColor)
                             : std::nullopt;
+    const float width = static_cast<float>(style.strokeWidth * lineScale_);
+    if (paintInStyle_) return WritePaintStyle(style, fill, stroke, width);
+    WriteColorAttribute("fill", fill);
+    if (style.evenOddFill) out_ << " fill-rule=\"evenodd\"";
     WriteColorAttribute("stroke", stroke);
     if (!stroke) return;
     out_ << " stroke-width=\"";
-    WriteFloat(out_, style.strokeWidth);
+    WriteFloat(out_, width);
     out_ << '"';
     if (style.lineCap != 0) out_ << " stroke-linecap=\"" << kCaps[style.lineCap] << '"';
     if (style.lineJoin != 0) out_ << " stroke-linejoin=\"" << kJoins[style.lineJoin] << '"';
@@ -226,6 +249,24 @@ class SvgWriter {
       WriteFloat(out_, style.miterLimit);
       out_ << '"';
     }
+  }
+
+  // Every paint property spelt out in the style attribute, which wins over the drawing's style
+  // sheets, so that the art shows the paint it has whatever rules match it.
+  void WritePaintStyle(const PathStyle& style, const std::optional<output::Srgb>& fill,
+                       const std::optional<output::Srgb>& stroke, float width) {
+    const auto color = [](const std::optional<output::Srgb>& rgb) {
+      return rgb ? output::HexColor(*rgb) : std::string("none");
+    };
+    std::string text = "fill:" + color(fill) + ";fill-rule:" +
+                       (style.evenOddFill ? "evenodd" : "nonzero") + ";stroke:" + color(stroke);
+    if (stroke) {
+      text += ";stroke-width:" + FloatText(width);
+      text += ";stroke-linecap:" + std::string(kCaps[style.lineCap]);
+      text += ";stroke-linejoin:" + std::string(kJoins[style.lineJoin]);
+      text += ";stroke-miterlimit:" + FloatText(style.miterLimit);
+    }
+    WriteAttribute("style", text);
   }
 
   void WriteCommon(const Art& art) {
@@ -239,11 +280,16 @@ class SvgWriter {
       out_ << '"';
     }
     if (art.Attributes() & kArtHidden) out_ << " display=\"none\"";
+    // Locked as Inkscape marks it, the namespace declared where it is used.
+    if (art.Attributes() & kArtLocked)
+      out_ << " xmlns:sodipodi=\"" << kSodipodiNamespace << "\" sodipodi:insensitive=\"true\"";
   }
 
   std::ostream& out_;
   const SvgArtIds& ids_;
-  float pageHeight_ = 0.0f;
+  PageFrame frame_;
+  double lineScale_ = 1.0;  // of the frame's map, for stroke widths
+  bool paintInStyle_ = false;
   WarpChain warps_;  // of the envelopes being written, innermost first
   int depth_ = 0;
   std::string pathText_;  // reused, so that its capacity is kept from path to path

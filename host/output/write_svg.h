@@ -11,17 +11,21 @@
 namespace host {
 
 inline constexpr std::string_view kInkscapeNamespace = "http://www.inkscape.org/namespaces/inkscape";
+inline constexpr std::string_view kSodipodiNamespace = "http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd";
 
 // The id attribute to write for art, such as the ids of the elements an input drawing was made
 // from (ids of the writer's own forms, "layer-N" and "symbol-N", are left out).
 using SvgArtIds = std::unordered_map<const Art*, std::string>;
 
-// Streams the document: the page as width, height and viewBox (one unit per point), y flipped
-// to SVG's y-down, one <g id="layer-N"> per layer in paint order (marked as an Inkscape layer
-// with the layer's name), a <path> per path (a compound
-// path is one <path> of all its members, even-odd or non-zero by its own rule), groups and
-// envelopes as <g>, unexpanded envelopes drawn warped, hidden art with display="none", and
-// the symbols as <symbol> definitions. The same document always gives the same bytes.
+// Streams the document: the page as the document's frame says (the width, height and viewBox
+// of the file it was read from, its art in that file's user units), else in points with the
+// unit written ("612pt", viewBox one unit per point), y flipped to SVG's y-down; one
+// <g id="layer-N"> per layer in paint order (marked as an Inkscape layer with the layer's
+// name), a <path> per path (a compound path is one <path> of all its members, even-odd or
+// non-zero by its own rule; its paint in a style attribute when the drawing had style
+// sheets), groups and envelopes as <g>, unexpanded envelopes drawn warped, hidden art with
+// display="none", locked art with sodipodi:insensitive, and the symbols as <symbol>
+// definitions. The same document always gives the same bytes.
 void WriteSvg(const Document& doc, std::ostream& out);
 void WriteSvg(const Document& doc, std::ostream& out, const SvgArtIds& ids);
 

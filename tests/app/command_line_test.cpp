@@ -11,8 +11,12 @@
 #include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+#include <regex>
+#include <set>
 #include <sstream>
 
+#include "app/svg_ids.h"
 #include "temp_folder.h"
 
 namespace app {
@@ -50,6 +54,23 @@ class CommandLineTest : public TempFolderTest {
 };
 
 const std::string kDrawing = std::string(VT27_SOURCE_DIR) + "/samples/drawing.svg";
+const std::string kCorpus = std::string(VT27_SOURCE_DIR) + "/tests/corpus/";
+
+// The page size, in points, at which an independent renderer (rsvg-convert, to PDF) opens an
+// SVG file; {0, 0} when it cannot.
+std::pair<double, double> RenderedPageSize(const fs::path& svg) {
+  const std::string command = "rsvg-convert -f pdf '" + svg.string() + "'";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return {0, 0};
+  std::string pdf;
+  char piece[4096];
+  for (std::size_t n; (n = std::fread(piece, 1, sizeof piece, pipe)) > 0;) pdf.append(piece, n);
+  ::pclose(pipe);
+  std::smatch box;
+  if (!std::regex_search(pdf, box, std::regex(R"(MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+))")))
+    return {0, 0};
+  return {std::stod(box[1]), std::stod(box[2])};
+}
 
 TEST_F(CommandLineTest, MistakesAreRefusedWithTheirReason) {
   fs::create_directories(dir / "folder");
@@ -64,7 +85,7 @@ TEST_F(CommandLineTest, MistakesAreRefusedWithTheirReason) {
       {{"contoura", "--seed", "3", "--preset", "Star", "--outptu", "a.svg"}, 2, "'--output'"},
       {{"contoura", "--no-dialog", "-o", "folder"}, 2, "folder is a folder"},
       {{"contoura", "--no-dialog", "-o", "missing/a.svg"}, 2, "the folder missing does not exist"},
-      {{"contoura", "--no-dialog", "-o", "a.txt"}, 2, "must end in .svg or .json"},
+      {{"contoura", "--no-dialog", "-o", "a.txt"}, 2, "must end in .svg, .svgz or .json"},
       {{"contoura", "-o", "shape.json", "--record", "shape.json"}, 2, "name the same file"},
       {{"contoura", "-o", "./folder/../shape.json", "--record", "shape.json"}, 2, "name the same file"},
       {{"gallery", "-o", "g.json"}, 2, "the sheet is SVG"},
@@ -267,6 +288,143 @@ TEST_F(CommandLineTest, TheInputsLayersKeepTheirNamesAndAreWarpedAll) {
   EXPECT_EQ(svg.find(" L "), std::string::npos) << "both rectangles are warped into curves";
 }
 
+// The colours an independent renderer paints an SVG file with, in paint order: each fill ("rg")
+// and stroke ("RG") colour of rsvg-convert's PostScript.
+std::vector<std::string> RenderedColours(const fs::path& svg) {
+  FILE* pipe = ::popen(("rsvg-convert -f ps '" + svg.string() + "'").c_str(), "r");
+  if (!pipe) return {};
+  std::string ps;
+  char piece[4096];
+  for (std::size_t n; (n = std::fread(piece, 1, sizeof piece, pipe)) > 0;) ps.append(piece, n);
+  ::pclose(pipe);
+  std::vector<std::string> colours;
+  const std::regex colour(R"((?:^|\n)([0-9.]+ [0-9.]+ [0-9.]+ (?:rg|RG))\b)");
+  for (std::sregex_iterator it(ps.begin(), ps.end(), colour), end; it != end; ++it)
+    colours.push_back((*it)[1]);
+  return colours;
+}
+
+// Every output opens at its true size: a new page in points or in the unit the page size was
+// given in, a drawing read from a file at that file's size (its width, height and viewBox
+// written back as they were).
+TEST_F(CommandLineTest, OutputsOpenAtTheirPhysicalSize) {
+  struct Case {
+    std::vector<std::string> args;
+    double width, height;  // points
+  };
+  const Case cases[] = {
+      {{"contoura", "--preset", "Star"}, 612, 792},
+      {{"contoura", "--preset", "Star", "--page-size", "a4"}, 595.28, 841.89},
+      {{"contoura", "--preset", "Star", "--page-size", "210x297mm"}, 595.276, 841.89},
+      {{"contoura", "--preset", "Star", "--page-size", "4x3in"}, 288, 216},
+      {{"morfle", kCorpus + "unit-mm-page.svg", "--set", "warpStyle=arc", "--select", "box"}, 566.93, 283.46},
+      {{"morfle", kCorpus + "unit-inkscape-letter.svg", "--set", "warpStyle=arc"}, 612, 792},
+      {{"contoura", kCorpus + "unit-mm-page.svg", "--preset", "Star"}, 566.93, 283.46},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--seed", "1", "-o", "out.svg"});
+    const Outcome outcome = Run(args);
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    const auto [width, height] = RenderedPageSize(dir / "out.svg");
+    EXPECT_NEAR(width, c.width, 0.01) << args[0] << ' ' << args[1] << ' ' << args[3];
+    EXPECT_NEAR(height, c.height, 0.01) << args[0] << ' ' << args[1] << ' ' << args[3];
+  }
+}
+
+// A drawing in millimetres is written back in millimetres: its page attributes unchanged and
+// the art that was not warped at the coordinates it had.
+TEST_F(CommandLineTest, ADrawingKeepsItsUnitsAndViewBox) {
+  const Outcome outcome = Run({"morfle", kCorpus + "unit-inkscape-letter.svg", "--seed", "1", "--set",
+                               "warpStyle=arc", "-o", "out.svg"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  pugi::xml_document xml;
+  ASSERT_TRUE(xml.load_string(Read("out.svg").c_str()));
+  const pugi::xml_node svg = xml.document_element();
+  EXPECT_STREQ(svg.attribute("width").value(), "8.5in");
+  EXPECT_STREQ(svg.attribute("height").value(), "11in");
+  EXPECT_STREQ(svg.attribute("viewBox").value(), "0 0 215.9 279.4");
+
+  const Outcome unchanged = Run({"contoura", kCorpus + "unit-mm-page.svg", "--seed", "1", "--preset", "Star",
+                                 "-o", "kept.svg"});
+  ASSERT_EQ(unchanged.code, 0) << unchanged.err;
+  ASSERT_TRUE(xml.load_string(Read("kept.svg").c_str()));
+  EXPECT_STREQ(xml.document_element().attribute("viewBox").value(), "0 0 200 100");
+  const std::string box = xml.select_node("//*[@id='box']").node().attribute("d").value();
+  // The box at x 20 to 80, y 10 to 50 in millimetres, within the document's float precision.
+  std::vector<double> numbers;
+  const std::regex number(R"([-0-9.e]+)");
+  for (std::sregex_iterator it(box.begin(), box.end(), number), end; it != end; ++it)
+    numbers.push_back(std::stod(it->str()));
+  ASSERT_GE(numbers.size(), 8u) << box;
+  const double expected[] = {20, 10, 80, 10, 80, 50, 20, 50};
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(numbers[i], expected[i], 1e-4) << box;
+}
+
+// Hidden and locked art, and art in hidden or locked layers and groups, is neither selected by
+// Select all nor by --select, is not warped, and is written back hidden or locked.
+TEST_F(CommandLineTest, HiddenAndLockedArtIsNotWarpedAndKept) {
+  const std::string drawing = kCorpus + "hidden-locked-layers.svg";
+  const Outcome outcome = Run({"morfle", drawing, "--seed", "1", "--set", "warpStyle=arc", "-o", "out.svg"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  pugi::xml_document xml;
+  ASSERT_TRUE(xml.load_string(Read("out.svg").c_str()));
+  const auto d = [&](const char* id) {
+    return std::string(xml.select_node(("//*[@id='" + std::string(id) + "']").c_str()).node().attribute("d").value());
+  };
+  EXPECT_NE(d("free").find(" C "), std::string::npos) << "the shown rectangle is warped: " << d("free");
+  for (const char* id : {"in-gone", "invisible", "stuck", "ghost", "pinned"}) {
+    EXPECT_FALSE(d(id).empty()) << id << " is kept";
+    EXPECT_EQ(d(id).find(" C "), std::string::npos) << id << " is not warped: " << d(id);
+  }
+  EXPECT_TRUE(xml.select_node("//*[@display='none']//*[@id='ghost']")) << "the hidden layer stays hidden";
+  EXPECT_TRUE(xml.select_node("//*[@sodipodi:insensitive='true']//*[@id='pinned']")) << "the locked layer stays locked";
+  EXPECT_TRUE(xml.select_node("//*[@id='stuck'][@sodipodi:insensitive='true']"));
+
+  for (const char* id : {"ghost", "pinned", "in-gone", "stuck", "invisible"}) {
+    const Outcome chosen = Run({"morfle", drawing, "--seed", "1", "--set", "warpStyle=arc", "--select", id, "-o", "x.svg"});
+    EXPECT_EQ(chosen.code, 2) << id;
+    EXPECT_NE(chosen.err.find("'" + std::string(id) + "' is hidden or locked; it cannot be selected"), std::string::npos)
+        << chosen.err;
+  }
+}
+
+// A compressed drawing is read, warped in place and written compressed, as gzip's own tool and
+// an independent renderer read it.
+TEST_F(CommandLineTest, CompressedDrawingsAreReadAndWritten) {
+  ASSERT_EQ(std::system(("gzip -c '" + kCorpus + "unit-mm-page.svg' > '" + (dir / "in.svgz").string() + "'").c_str()), 0);
+  const Outcome outcome = Run({"morfle", "in.svgz", "--seed", "1", "--set", "warpStyle=arc", "--select", "box", "-o", "in.svgz"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  ASSERT_EQ(std::system(("gzip -t '" + (dir / "in.svgz").string() + "'").c_str()), 0);
+  const auto [width, height] = RenderedPageSize(dir / "in.svgz");
+  EXPECT_NEAR(width, 566.93, 0.01);
+  EXPECT_NEAR(height, 283.46, 0.01);
+  const Outcome plain = Run({"contoura", "in.svgz", "--seed", "1", "--cancel", "-o", "out.svg"});
+  ASSERT_EQ(plain.code, 0) << plain.err;
+  EXPECT_NE(Read("out.svg").find("id=\"box\""), std::string::npos);
+  EXPECT_NE(Read("out.svg").find(" C "), std::string::npos) << "the warp is in the compressed file";
+}
+
+// Art painted by a style sheet keeps its colours: read through the sheet's classes, and written
+// so that it shows them even where the sheet stays in the file with rules that would match the
+// written art otherwise.
+TEST_F(CommandLineTest, CssStyledArtKeepsItsColours) {
+  const std::string drawing = kCorpus + "style-defs-classes.svg";
+  const Outcome outcome = Run({"contoura", drawing, "--seed", "1", "--cancel", "-o", "out.svg"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  EXPECT_EQ(outcome.err.find("style"), std::string::npos) << outcome.err;
+  std::string svg = Read("out.svg");
+  const std::string input = Read(drawing);
+  const std::size_t sheet = input.find("<style"), sheetEnd = input.find("</style>") + 8;
+  std::string kept = input.substr(sheet, sheetEnd - sheet);
+  kept.replace(kept.find("&ink;"), 5, "#1D3557");  // the entity, which the DOCTYPE declared
+  svg.insert(svg.find('>', svg.find("<svg")) + 1, kept);
+  std::ofstream(dir / "with-sheet.svg") << svg;
+  const std::vector<std::string> expected = RenderedColours(drawing);
+  ASSERT_EQ(expected.size(), 4u) << "red, navy stroke, blue, yellow";
+  EXPECT_EQ(RenderedColours(dir / "with-sheet.svg"), expected);
+}
+
 TEST_F(CommandLineTest, TheNewDocumentTakesThePageSizeAndThePalette) {
   std::ofstream(dir / "ink.gpl") << "GIMP Palette\n10 20 30 Ink\n";
   const Outcome outcome = Run({"contoura", "--seed", "1", "--no-dialog", "--set", "randomFillSwatch=on", "--page-size",
@@ -320,7 +478,7 @@ TEST_F(CommandLineTest, OddArgumentsAreParsedWithoutThrowing) {
 TEST_F(CommandLineTest, HelpNamesOptionValuesAndShowsOnlyItsOwnExamples) {
   const Outcome contoura = Run({"contoura", "--help"});
   EXPECT_EQ(contoura.code, 0);
-  for (const char* phrase : {"--preset NAME|INDEX", "--page NUMBER|NAME", "--format svg|json", "--track ITEM:X,Y",
+  for (const char* phrase : {"--preset NAME|INDEX", "--page NUMBER|NAME", "--format svg|svgz|json", "--track ITEM:X,Y",
                              "value beside the button is taken from where the mouse is", "filterhost contoura --preset Star"})
     EXPECT_NE(contoura.out.find(phrase), std::string::npos) << phrase;
   EXPECT_EQ(contoura.out.find("filterhost morfle samples"), std::string::npos);
@@ -386,10 +544,30 @@ TEST_F(CommandLineTest, SheetCellsAreLabelledWithSeedAndCommandAndReproduceTheir
   // The cell of seed 4 holds the document the reproducing command writes.
   const Outcome cell = Run({"contoura", "--preset", "Multi shapes 1", "--seed", "4", "-o", "cell.svg"});
   ASSERT_EQ(cell.code, 0) << cell.err;
-  std::string alone = Read("cell.svg");
-  alone = alone.substr(alone.find('>', alone.find("<svg")) + 1);
-  alone = alone.substr(0, alone.rfind("</svg>"));
-  EXPECT_NE(svg.find(alone), std::string::npos);
+  EXPECT_NE(svg.find(ContentWithPrefixedIds(Read("cell.svg"), "cell-2-")), std::string::npos);
+}
+
+// Every id of a sheet names one element, though each cell is a document of its own with the
+// same layer ids; and the sheet opens at its size in points.
+TEST_F(CommandLineTest, SheetsHaveUniqueIdsAndAPhysicalSize) {
+  const std::vector<std::vector<std::string>> runs = {
+      {"gallery", "-o", "s.svg"},
+      {"sheet", "contoura", "--preset", "Multi shapes 1", "--seeds", "1-3", "-o", "s.svg"}};
+  for (const auto& args : runs) {
+    const Outcome outcome = Run(args);
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_string(Read("s.svg").c_str()));
+    std::set<std::string> ids;
+    std::size_t count = 0;
+    for (const pugi::xpath_node node : xml.select_nodes("//*[@id]")) {
+      ++count;
+      ids.insert(node.node().attribute("id").value());
+    }
+    EXPECT_GT(count, 1u) << args[0];
+    EXPECT_EQ(ids.size(), count) << args[0];
+    EXPECT_TRUE(std::string_view(xml.document_element().attribute("width").value()).ends_with("pt"));
+  }
 }
 
 }  // namespace

@@ -292,6 +292,26 @@ TEST_F(StudioServerTest, NewSeedShowsANewVariationAndValueEditsKeepIt) {
   EXPECT_EQ(Get("/api/document.svg"), varied);
 }
 
+// The downloaded drawing opens at its true size: a new page in points, an opened drawing in
+// its own units.
+TEST_F(StudioServerTest, TheDownloadKeepsThePhysicalSize) {
+  EXPECT_NE(Get("/api/document.svg").find(R"(width="612pt" height="792pt" viewBox="0 0 612 792")"),
+            std::string::npos);
+  const auto opened = client->Post(
+      "/api/open",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="200mm" height="100mm" viewBox="0 0 200 100">)"
+      R"(<rect width="20" height="10"/></svg>)",
+      "image/svg+xml");
+  ASSERT_EQ(opened->status, 200) << opened->body;
+  const std::string svg = Get("/api/document.svg");
+  EXPECT_NE(svg.find(R"(width="200mm" height="100mm" viewBox="0 0 200 100")"), std::string::npos) << svg;
+  // In millimetres again, within the precision of the document's floats.
+  const std::string start = R"(d="M 0 0 L 20 0 L 20 )";
+  const std::size_t at = svg.find(start);
+  ASSERT_NE(at, std::string::npos) << svg;
+  EXPECT_NEAR(std::stod(svg.substr(at + start.size())), 10.0, 1e-5) << svg;
+}
+
 TEST_F(StudioServerTest, SelectsTopLevelObjectsForMorfle) {
   const auto opened = client->Post("/api/open", kDrawing, "image/svg+xml");
   ASSERT_EQ(opened->status, 200) << opened->body;

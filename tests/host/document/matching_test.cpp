@@ -55,13 +55,31 @@ TEST_F(MatchingTest, FindsSelectedArtInPaintOrderWithTheMembersOfSelectedContain
   Select(hidden, kArtSelected | kArtHidden);
 
   // The lower layer first; a container just before its members, bottom member first; the
-  // member inside the envelope belongs to the envelope.
-  EXPECT_EQ(Match(kSelected, 8), (std::vector<ArtHandle>{lowest, selected, hidden, compound, m1, m2,
+  // member inside the envelope belongs to the envelope. Hidden art is not selected, whatever
+  // its flag says.
+  EXPECT_EQ(Match(kSelected, 8), (std::vector<ArtHandle>{lowest, selected, compound, m1, m2,
                                                          inGroup, envelope}));
+  const MatchSpec hiddenPaths{kArtPath, kArtHidden, kArtHidden};
+  EXPECT_EQ(Match(&hiddenPaths, 1), std::vector<ArtHandle>{hidden});
   const MatchSpec visiblePaths{kArtPath, kArtSelected | kArtHidden, kArtSelected};
   EXPECT_EQ(Match(&visiblePaths, 1), (std::vector<ArtHandle>{lowest, selected, m1, m2, inGroup}));
   const MatchSpec groups{kArtGroup, 0, 0};
   EXPECT_EQ(Match(&groups, 1), std::vector<ArtHandle>{group});
+}
+
+// A locked or hidden group keeps everything in it from being selected.
+TEST_F(MatchingTest, NothingInALockedOrHiddenGroupIsSelected) {
+  for (const std::int32_t flag : {kArtLocked, kArtHidden}) {
+    const ArtHandle group = NewContainer(kArtGroup);
+    const ArtHandle member = NewPath(Square(0, 0, 10), true, kPlaceInsideOnTop, group);
+    Select(member);
+    Select(group, kArtSelected | flag);
+    EXPECT_TRUE(Match(kSelected, 8).empty()) << flag;
+    Select(group, kArtSelected);
+    EXPECT_EQ(Match(kSelected, 8), std::vector<ArtHandle>{member}) << flag;
+    Select(group, 0);
+    Select(member, 0);
+  }
 }
 
 TEST_F(MatchingTest, NothingMatchedGivesNoListAndLendsNoMemory) {

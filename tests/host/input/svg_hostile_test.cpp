@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "host/input/svg_limits.h"
 #include "host/input/svg_reader.h"
 #include "tests/host/input/svg_test_support.h"
 
@@ -56,6 +57,30 @@ TEST_P(HostileSvgTest, IsRefusedAndLeavesTheDocumentAsItWas) {
 }
 
 const HostileCase kHostileCases[] = {
+    // A small compressed file that would inflate past the bound on a file's size.
+    {"ZipBomb",
+     [] { return Gzip("<svg>" + std::string(host::svg::kMaxFileBytes, ' ') + "</svg>"); },
+     "the compressed drawing inflates to more than 64 MiB; refused"},
+    {"CompressedCutShort",
+     [] {
+       const std::string whole = Gzip(AfterARect(""));
+       return whole.substr(0, whole.size() / 2);
+     },
+     "the compressed drawing is cut short"},
+    {"CompressedDamaged", [] { return std::string("\x1f\x8b\x09\x01" "garbage, not deflate data"); },
+     "the compressed drawing is damaged"},
+    {"EntitiesExpandPastTheBound",
+     [] {
+       return R"(<!DOCTYPE svg [<!ENTITY big ")" + std::string(1 << 20, 'x') + R"(">]>)" +
+              AfterARect(Repeat("<desc>&big;</desc>", 65));
+     },
+     "the entities of the DOCTYPE expand the file past 64 MiB"},
+    {"StyleSheetsTooCostlyToMatch",
+     [] { return AfterARect("<style>" + Repeat("*{fill:red}", 10'000) + "</style>" + Repeat("<g/>", 2'001)); },
+     "line 1: matching the style sheets' selectors takes more than 20000000 steps"},
+    {"TooManyStyleRules",
+     [] { return AfterARect("<style>" + Repeat(".a{fill:red}", host::svg::kMaxStyleRules + 1) + "</style>"); },
+     "the style sheets hold more than 10000 selectors"},
     {"MalformedXml", [] { return AfterARect("<path>"); },
      "malformed XML at line 1, column 115: Start-end tags mismatch"},
     {"MalformedOnALaterLine", [] { return std::string("<svg>\n<rect/>\n  <g></rect>\n</svg>"); },

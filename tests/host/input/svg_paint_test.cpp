@@ -46,13 +46,19 @@ const ColorCase kColorCases[] = {
     {"grey", 128 / 255.0, 128 / 255.0, 128 / 255.0, 1},
     {" white ", 1, 1, 1, 1},
     {"transparent", 0, 0, 0, 0},
+    {"hsl(0, 100%, 50%)", 1, 0, 0, 1},
+    {"hsl(120deg 100% 25%)", 0, 0.5, 0, 1},
+    {"HSL(240, 100%, 75%)", 0.5, 0.5, 1, 1},
+    {"hsl(-120, 50%, 50%)", 0.25, 0.25, 0.75, 1},  // the hue turns round
+    {"hsla(60, 0%, 40%, 0.5)", 0.4, 0.4, 0.4, 0.5},
+    {"hsl(180 100% 50% / 25%)", 0, 1, 1, 0.25},
 };
 
 INSTANTIATE_TEST_SUITE_P(Colors, ColorTest, ::testing::ValuesIn(kColorCases));
 
 TEST(Color, WhatIsNotAColourIsRefused) {
   for (const char* text : {"", "#ff", "#ggg", "#12345", "rgb(1,2)", "rgb(1,2,3,4,5)", "rgb(1,2,3",
-                           "hsl(0, 0%, 0%)", "notacolour", "none", "currentColor", "url(#a)"})
+                           "hsl(0, 0, 0)", "hsl(0, 50%)", "hsl(0rad, 1%, 1%)", "hsv(0, 0%, 0%)", "notacolour", "none", "currentColor", "url(#a)"})
     EXPECT_FALSE(ParseColor(text)) << text;
 }
 
@@ -179,6 +185,61 @@ const PaintCase kPaintCases[] = {
      true, 0x000000, false, 0, 0, 1,
      "line 1: <path>: clip-path is not supported; ignored\n"
      "line 1: <path>: stroke-dasharray is not supported; ignored\n"},
+    // Style sheets, wherever they are, in the cascade between attributes and style.
+    {"SheetByType", R"(<style>path { fill: #00f }</style><path d="M0 0 L 1 1"/>)", true, 0x0000ff,
+     false, 0, 0, 1, kNone},
+    {"SheetInDefsByClass",
+     R"(<defs><style>.a{fill:red;stroke:lime;stroke-width:2}</style></defs><path class="a" d="M0 0 L 1 1"/>)",
+     true, 0xff0000, true, 0x00ff00, 2, 1, kNone},
+    {"SheetNestedInAGroup", R"(<g><style>.n{fill:blue}</style><path class="n" d="M0 0 L 1 1"/></g>)",
+     true, 0x0000ff, false, 0, 0, 1, kNone},
+    {"SheetInCdataWithComments",
+     R"(<style><![CDATA[ /* {fill:red} */ .a { fill: blue } ]]></style><path class="a" d="M0 0 L 1 1"/>)",
+     true, 0x0000ff, false, 0, 0, 1, kNone},
+    {"IdBeatsClassBeatsTypeWhateverTheOrder",
+     R"svg(<style>#p{fill:blue} .a{fill:red} path{fill:lime}</style><path id="p" class="a" d="M0 0 L 1 1"/>)svg",
+     true, 0x0000ff, false, 0, 0, 1, kNone},
+    {"LaterRuleOfEqualSpecificityWins",
+     R"(<style>.a{fill:red} .b{fill:blue}</style><path class="b  a" d="M0 0 L 1 1"/>)", true, 0x0000ff,
+     false, 0, 0, 1, kNone},
+    {"CompoundSelector", R"(<style>rect.a{fill:red} path.a{fill:blue}</style><path class="a" d="M0 0 L 1 1"/>)",
+     true, 0x0000ff, false, 0, 0, 1, kNone},
+    {"SelectorList", R"(<style>circle, path.a , rect {fill: blue}</style><path class="a" d="M0 0 L 1 1"/>)",
+     true, 0x0000ff, false, 0, 0, 1, kNone},
+    {"Universal", R"(<style>* { stroke: red }</style><path fill="none" d="M0 0 L 1 1"/>)", false, 0, true,
+     0xff0000, 1, 1, kNone},
+    {"DescendantCombinator",
+     R"(<style>g.x path{fill:blue}</style><g class="x"><g><path d="M0 0 L 1 1"/></g></g>)", true, 0x0000ff,
+     false, 0, 0, 1, kNone},
+    {"ChildCombinatorNeedsTheParent",
+     R"(<style>g.x > path{fill:blue}</style><g class="x"><g><path d="M0 0 L 1 1"/></g></g>)", true, 0x000000,
+     false, 0, 0, 1, kNone},
+    {"ChildCombinator",
+     R"(<style>g.x>path{fill:blue}</style><g class="x"><path d="M0 0 L 1 1"/></g>)", true, 0x0000ff,
+     false, 0, 0, 1, kNone},
+    {"SheetBetweenAttributeAndStyle",
+     R"(<style>path{fill:blue;stroke:red}</style><path fill="lime" style="stroke:#00f" d="M0 0 L 1 1"/>)",
+     true, 0x0000ff, true, 0x0000ff, 1, 1, kNone},
+    {"ImportantSheetBeatsStyle",
+     R"(<style>.a{fill:blue !important}</style><path class="a" style="fill:red" d="M0 0 L 1 1"/>)", true,
+     0x0000ff, false, 0, 0, 1, kNone},
+    {"ImportantStyleBeatsImportantSheet",
+     R"(<style>#p{fill:red!important}</style><path id="p" style="fill:blue !important" d="M0 0 L 1 1"/>)",
+     true, 0x0000ff, false, 0, 0, 1, kNone},
+    {"GroupPaintFromTheSheetIsInherited",
+     R"(<style>g{fill:blue}</style><g><path d="M0 0 L 1 1"/></g>)", true, 0x0000ff, false, 0, 0, 1, kNone},
+    {"InheritOverridesTheAttribute",
+     R"(<g fill="green"><path fill="red" style="fill:inherit" d="M0 0 L 1 1"/></g>)", true, 0x008000,
+     false, 0, 0, 1, kNone},
+    {"SheetColourFunctionsAndCurrentColor",
+     R"(<style>.a{color:hsl(240,100%,50%);fill:currentColor;stroke:hsla(0,100%,50%,1)}</style>)"
+     R"(<path class="a" d="M0 0 L 1 1"/>)",
+     true, 0x0000ff, true, 0xff0000, 1, 1, kNone},
+    {"WhatTheSheetReaderSkipsIsNoted",
+     R"(<style>@media print { .a{fill:red} } .a:hover{fill:red} .a{fill:blue}</style><path class="a" d="M0 0 L 1 1"/>)",
+     true, 0x0000ff, false, 0, 0, 1,
+     "line 1: style sheet: at-rules (@media, @import, ...) are not supported; skipped\n"
+     "line 1: style sheet: selector '.a:hover' is not supported; skipped\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paint, PaintTest, ::testing::ValuesIn(kPaintCases),

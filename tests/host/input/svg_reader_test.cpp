@@ -113,7 +113,6 @@ TEST_F(SvgDocumentTest, WarnsOnceForEachKindOfSkippedElementWithItsFirstLine) {
             "line 4: <text> skipped: text is not supported (2 times)\n"
             "line 5: <image> skipped: images are not supported\n"
             "line 7: <use> skipped: references to other elements are not supported\n"
-            "line 8: <style> skipped: style sheets are not supported, only style attributes\n"
             "line 9: <blink> skipped: unknown element\n"
             "line 10: id 'a' is used again; it names the first only\n");
   EXPECT_EQ(TopArt().size(), 2u);
@@ -128,7 +127,7 @@ TEST_F(SvgDocumentTest, SelectsAllTheArtOrTheArtNamed) {
     return (doc.FindArt(import.ids.at(id))->Attributes() & kArtSelected) != 0;
   };
   const std::string ids[] = {"c", "nothing", "d"};
-  EXPECT_EQ(host::SelectImported(doc, import, ids), std::vector<std::string>{"nothing"});
+  EXPECT_EQ(host::SelectImported(doc, import, ids), std::vector<std::string>{"has no element with id 'nothing'"});
   EXPECT_FALSE(selected("a"));
   EXPECT_FALSE(selected("b"));
   EXPECT_TRUE(selected("c"));

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "host/document/document.h"
 #include "host/input/svg_outline.h"
 #include "host/input/svg_reader.h"
@@ -115,6 +117,21 @@ inline std::vector<const host::Art*> Members(const host::ArtList& list) {
 inline std::string Svg(const std::string& body,
                        const std::string& attributes = R"(width="100" height="100")") {
   return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + attributes + ">" + body + "</svg>";
+}
+
+// text compressed as gzip data, as in a .svgz file.
+inline std::string Gzip(const std::string& text) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&stream, text.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  stream.avail_in = static_cast<uInt>(text.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return out;
 }
 
 // A fresh document that SVG fragments are read into.

@@ -49,8 +49,9 @@ TEST_F(SvgOutputTest, IsAPageSizedPictureWithOneGroupPerLayer) {
   ASSERT_EQ(doc.InsertLayer(nullptr, kPlaceAboveAll, &layer), kStatusOk);
   const pugi::xml_node svg = Svg();
   EXPECT_STREQ(svg.attribute("xmlns").value(), "http://www.w3.org/2000/svg");
-  EXPECT_STREQ(svg.attribute("width").value(), "612");
-  EXPECT_STREQ(svg.attribute("height").value(), "792");
+  // With its unit: a bare number would be read as pixels, three quarters of a point.
+  EXPECT_STREQ(svg.attribute("width").value(), "612pt");
+  EXPECT_STREQ(svg.attribute("height").value(), "792pt");
   EXPECT_STREQ(svg.attribute("viewBox").value(), "0 0 612 792");
   const pugi::xml_node first = svg.child("g");
   EXPECT_STREQ(first.attribute("id").value(), "layer-1");
