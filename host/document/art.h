@@ -8,11 +8,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "api/records.h"
+#include "host/document/art_source.h"
 #include "host/geometry/warp_patch.h"
 
 namespace host {
@@ -84,6 +86,8 @@ class Art {
   const std::optional<EnvelopeData>& Envelope() const { return envelope_; }
   // Members of a group, compound path or envelope.
   const ArtList& Children() const { return children_; }
+  // The element of a drawing this art was read from; null for art made otherwise.
+  const std::shared_ptr<const ArtSource>& Source() const { return source_; }
 
   ArtList* Home() const { return home_; }
   // The group, compound path or envelope this art is a member of; null at the top of a layer.
@@ -108,6 +112,7 @@ class Art {
   std::vector<PathSegment> segments_;
   bool closed_ = false;
   std::optional<EnvelopeData> envelope_;
+  std::shared_ptr<const ArtSource> source_;
   ArtList children_;
   ArtList* home_ = nullptr;
   Art* above_ = nullptr;

@@ -24,6 +24,7 @@
 
 #include "api/records.h"
 #include "host/document/art.h"
+#include "host/document/art_source.h"
 #include "host/document/handles.h"
 #include "host/document/journal.h"
 #include "host/document/layer.h"
@@ -69,6 +70,9 @@ class Document {
   void SetPageSize(float width, float height);
   // Replaces the swatch list; each swatch gets a new id.
   void SetSwatches(std::vector<Swatch> swatches);
+  // What the document keeps of the drawing it was read from (empty for a new document).
+  const DrawingSource& Drawing() const { return drawing_; }
+  void SetDrawing(DrawingSource drawing) { drawing_ = std::move(drawing); }
   int ColorModel() const { return colorModel_; }
   void SetColorModel(int model) { colorModel_ = model; }
 
@@ -106,6 +110,13 @@ class Document {
   // compound paths get DefaultPathStyle of the colour model. Members of a compound path must
   // be paths.
   Status NewArt(std::int16_t type, std::int16_t paintOrder, Art* prep, Art** made);
+  // New kept art (kArtKept) holding source, on top of container's members (a group), or at the
+  // top of the current layer when container is null.
+  Status NewKeptArt(std::shared_ptr<const ArtSource> source, Art* container, Art** made);
+  // Records the element art (or a layer) was read from; source->fingerprint should be art's
+  // ArtFingerprint as it stands.
+  Status SetSource(Art& art, std::shared_ptr<const ArtSource> source);
+  Status SetLayerSource(Layer& layer, std::shared_ptr<const ArtSource> source);
   // A deep copy of art (attributes, paint, members, envelope) placed as by NewArt.
   Status DuplicateArt(Art& art, std::int16_t paintOrder, Art* prep, Art** made);
   // Sets the attribute bits of mask (kArtSelected | kArtLocked | kArtHidden only) to value's.
@@ -218,6 +229,7 @@ class Document {
 
   float pageWidth_ = 612.0f, pageHeight_ = 792.0f;  // US Letter
   int colorModel_ = kColorModelRGB;
+  DrawingSource drawing_;
   std::vector<DocumentView> views_;
   int redraws_ = 0;
 

@@ -28,7 +28,10 @@ SvgImport ReadSvg(std::string_view text, Document& document) {
   if (text.size() > svg::kMaxFileBytes) throw SvgError(kTooLarge);
   pugi::xml_document xml;
   const pugi::xml_parse_result parsed =
-      xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+      // Comments and the white space of mixed content are kept with what is written back.
+      xml.load_buffer(text.data(), text.size(),
+                      pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata,
+                      pugi::encoding_auto);
   // Offsets count bytes of the text as given only when it needed no conversion.
   const svg::LineIndex lines =
       parsed.encoding == pugi::encoding_utf8 ? svg::LineIndex(text) : svg::LineIndex();
@@ -59,13 +62,27 @@ SvgImport ReadSvg(std::string_view text, Document& document) {
   // SVG's y runs down from the page's top; the document's runs up from its bottom.
   const svg::Affine flip{1.0, 0.0, 0.0, -1.0, 0.0, page.height};
   SvgImport import;
+  DrawingSource drawing;
   document.Atomically([&] {
-    svg::Importer(document, ids, lines, log, import).Run(root, flip * setup.toOuter, setup.content);
+    svg::Importer importer(document, ids, lines, log, import);
+    importer.Run(root, flip * setup.toOuter, setup.content);
+    drawing = importer.TakeDrawing();
     return kStatusOk;
   });
+  drawing.toPage = setup.toOuter;
+  document.SetDrawing(std::move(drawing));
   document.SetPageSize(static_cast<float>(page.width), static_cast<float>(page.height));
   import.warnings = log.Take();
   return import;
+}
+
+std::string KeptSummary(const SvgImport& import) {
+  std::string summary;
+  for (const auto& [name, count] : import.kept) {
+    if (!summary.empty()) summary += ", ";
+    summary += std::to_string(count) + " " + name;
+  }
+  return summary;
 }
 
 SvgImport ReadSvgFile(const std::filesystem::path& path, Document& document) {

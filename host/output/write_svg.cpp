@@ -1,10 +1,14 @@
 #include "host/output/write_svg.h"
 
+#include <algorithm>
+#include <charconv>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "host/document/envelope_warp.h"
+#include "host/geometry/affine.h"
 #include "host/geometry/bezier.h"
 #include "host/output/number_text.h"
 #include "host/output/srgb.h"
@@ -18,12 +22,77 @@ constexpr std::string_view kCaps[] = {"butt", "round", "square"};
 constexpr std::string_view kJoins[] = {"miter", "round", "bevel"};
 constexpr float kDefaultMiterLimit = 4.0f;  // SVG's
 
+bool Listed(std::span<const std::string_view> names, std::string_view name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+// Attributes the writer writes itself for the outermost <svg>.
+constexpr std::string_view kRootAttributes[] = {"xmlns", "xmlns:inkscape", "width", "height",
+                                                "viewBox"};
+
+// Attributes and style properties of an element read from a drawing that a path written anew
+// replaces: its geometry (now in d, in the element's own user space) and the paint and look that
+// the writer gives every path.
+constexpr std::string_view kRewritten[] = {
+    "d",          "x",           "y",         "width",          "height",
+    "rx",         "ry",          "cx",        "cy",             "r",
+    "x1",         "y1",          "x2",        "y2",             "points",
+    "pathLength", "fill",        "fill-rule", "fill-opacity",   "stroke",
+    "stroke-width", "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "stroke-opacity",
+    "opacity",    "display",     "visibility", "inkscape:original-d", "inkscape:path-effect"};
+
+// A drawing program's description of the geometry (Inkscape's node types, its arcs and stars),
+// stale once the path is written anew; its lock stays.
+bool RewrittenAttribute(std::string_view name) {
+  return Listed(kRewritten, name) ||
+         (name.starts_with("sodipodi:") && name != "sodipodi:insensitive");
+}
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first);
+}
+
+// The declarations of a style attribute that the writer does not replace.
+std::string KeptDeclarations(std::string_view style) {
+  std::string kept;
+  while (!style.empty()) {
+    const std::size_t end = std::min(style.find(';'), style.size());
+    const std::string_view declaration = Trim(style.substr(0, end));
+    style.remove_prefix(std::min(end + 1, style.size()));
+    const std::size_t colon = declaration.find(':');
+    if (declaration.empty() ||
+        (colon != std::string_view::npos && Listed(kRewritten, Trim(declaration.substr(0, colon)))))
+      continue;
+    if (!kept.empty()) kept += ';';
+    kept += declaration;
+  }
+  return kept;
+}
+
+void AppendDouble(std::string& text, double value) {
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text.append(digits, end);
+}
+
+std::string MatrixText(const geometry::Affine& m) {
+  std::string text = "matrix(";
+  for (const double value : {m.a, m.b, m.c, m.d, m.e, m.f}) {
+    if (text.back() != '(') text += ' ';
+    AppendDouble(text, value);
+  }
+  return text + ')';
+}
+
 class SvgWriter {
  public:
   SvgWriter(std::ostream& out, const SvgArtIds& ids) : out_(out), ids_(ids) {}
 
   void WriteDocument(const Document& doc) {
     pageHeight_ = doc.PageHeight();
+    drawing_ = &doc.Drawing();
     out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" << kInkscapeNamespace
          << "\" width=\"";
@@ -35,9 +104,12 @@ class SvgWriter {
     out_ << ' ';
     WriteFloat(out_, doc.PageHeight());
     out_ << '"';
+    for (const SourceAttribute& attribute : drawing_->attributes)
+      if (!Listed(kRootAttributes, attribute.name)) WriteAttribute(attribute.name, attribute.value);
     Enter();
     WriteSymbols(doc);
     WriteLayers(doc);
+    WriteDrawingNodes(doc.Layers().size(), SIZE_MAX);
     Close("svg");
   }
 
@@ -59,9 +131,26 @@ class SvgWriter {
     Close("defs");
   }
 
+  // The drawing's top-level nodes that came before layer `from` up to `to`.
+  void WriteDrawingNodes(std::size_t from, std::size_t to) {
+    for (const DrawingSource::Node& node : drawing_->nodes)
+      if (node.beforeLayer >= from && node.beforeLayer <= to) WriteMarkup(node.markup);
+  }
+
+  void WriteMarkup(std::string_view markup) {
+    Indent();
+    out_ << markup << '\n';
+  }
+
   void WriteLayers(const Document& doc) {
     int n = 0;
     for (const auto& layer : doc.Layers()) {
+      WriteDrawingNodes(n, n);
+      if (const auto& source = layer->Source()) {
+        ++n;
+        Placed(*source, [&] { WriteElement(*source, [&] { WriteList(layer->Contents()); }); });
+        continue;
+      }
       Open("g");
       out_ << " id=\"layer-" << ++n << '"';
       WriteName(layer->Name());
@@ -124,7 +213,59 @@ class SvgWriter {
     for (const Art* art = list.Bottom(); art; art = art->Above()) WriteArt(*art);
   }
 
+  // Where a source element's parent user space lies, in the written user space of the page.
+  geometry::Affine Frame(const geometry::Affine& user) const { return drawing_->toPage * user; }
+
+  // Calls write with the element placed where its parent's user space was: inside a group that
+  // maps that space onto the one being written, when they differ (art moved out of its group).
+  template <typename Write>
+  void Placed(const ArtSource& source, const Write& write) {
+    const geometry::Affine parent = Frame(source.parent);
+    if (parent == frame_) {
+      write();
+      return;
+    }
+    Open("g");
+    WriteAttribute("transform", MatrixText(geometry::Inverse(frame_) * parent));
+    Enter();
+    const geometry::Affine outer = frame_;
+    frame_ = parent;
+    write();
+    frame_ = outer;
+    Close("g");
+  }
+
+  // The element with its attributes as they came and, inside it in its user space, what
+  // writeContent writes. A source without a name stands for no element of its own.
+  template <typename WriteContent>
+  void WriteElement(const ArtSource& source, const WriteContent& writeContent) {
+    const geometry::Affine outer = frame_;
+    frame_ = Frame(source.inner);
+    if (source.name.empty()) {
+      writeContent();
+    } else {
+      Open(source.name);
+      for (const SourceAttribute& attribute : source.attributes)
+        WriteAttribute(attribute.name, attribute.value);
+      Enter();
+      writeContent();
+      Close(source.name);
+    }
+    frame_ = outer;
+  }
+
   void WriteArt(const Art& art) {
+    if (const auto& source = art.Source()) {
+      // Inside an unexpanded envelope art is drawn warped, so only kept art goes as it came.
+      if (art.Type() == kArtGroup) {
+        Placed(*source, [&] { WriteElement(*source, [&] { WriteList(art.Children()); }); });
+        return;
+      }
+      if (art.Type() == kArtKept || (warps_.empty() && AsRead(art))) {
+        Placed(*source, [&] { WriteMarkup(source->markup); });
+        return;
+      }
+    }
     switch (art.Type()) {
       case kArtPath:
       case kArtCompoundPath:
@@ -148,6 +289,21 @@ class SvgWriter {
   }
 
   void WritePath(const Art& art) {
+    if (const auto& source = art.Source()) {
+      Placed(*source, [&] {
+        const geometry::Affine outer = frame_;
+        frame_ = Frame(source->inner);
+        WritePathElement(art, source.get());
+        frame_ = outer;
+      });
+      return;
+    }
+    WritePathElement(art, nullptr);
+  }
+
+  // A path in the user space frame_ maps to the page; source: the element it was read from,
+  // whose other attributes it keeps.
+  void WritePathElement(const Art& art, const ArtSource* source) {
     const bool compound = art.Type() == kArtCompoundPath;
     std::size_t anchors = art.Segments().size();
     for (const Art* m = art.Children().Bottom(); compound && m; m = m->Above())
@@ -165,13 +321,33 @@ class SvgWriter {
     out_ << '"';
     WritePaint(art.Style());
     WriteCommon(art);
+    if (source) WriteKeptAttributes(*source);
     out_ << "/>\n";
   }
 
+  // The attributes of the element a path was read from that the path keeps when written anew.
+  void WriteKeptAttributes(const ArtSource& source) {
+    for (const SourceAttribute& attribute : source.attributes) {
+      if (RewrittenAttribute(attribute.name)) continue;
+      if (attribute.name != "style") {
+        WriteAttribute(attribute.name, attribute.value);
+      } else if (const std::string style = KeptDeclarations(attribute.value); !style.empty()) {
+        WriteAttribute("style", style);
+      }
+    }
+  }
+
   void AppendPoint(const RealPoint& p) {
-    output::AppendFloat(pathText_, p.h);
+    if (frame_ == geometry::Affine{}) {
+      output::AppendFloat(pathText_, p.h);
+      pathText_ += ' ';
+      output::AppendFloat(pathText_, pageHeight_ - p.v);
+      return;
+    }
+    const geometry::Vec2 q = geometry::Inverse(frame_).Apply({p.h, pageHeight_ - double{p.v}});
+    output::AppendFloat(pathText_, static_cast<float>(q.x));
     pathText_ += ' ';
-    output::AppendFloat(pathText_, pageHeight_ - p.v);
+    output::AppendFloat(pathText_, static_cast<float>(q.y));
   }
 
   // One subpath: the curves through the anchors, straight where both handles lie on them. The
@@ -217,7 +393,10 @@ class SvgWriter {
     WriteColorAttribute("stroke", stroke);
     if (!stroke) return;
     out_ << " stroke-width=\"";
-    WriteFloat(out_, style.strokeWidth);
+    // In the user space being written, whose lengths frame_ scales onto the page.
+    const double scale = frame_.LengthScale();
+    WriteFloat(out_, scale > 0.0 && scale != 1.0 ? static_cast<float>(style.strokeWidth / scale)
+                                                 : style.strokeWidth);
     out_ << '"';
     if (style.lineCap != 0) out_ << " stroke-linecap=\"" << kCaps[style.lineCap] << '"';
     if (style.lineJoin != 0) out_ << " stroke-linejoin=\"" << kJoins[style.lineJoin] << '"';
@@ -229,8 +408,10 @@ class SvgWriter {
   }
 
   void WriteCommon(const Art& art) {
-    // The writer's own ids name layers and symbols; an input's id of that form is left out.
-    if (const auto id = ids_.find(&art); id != ids_.end() && !id->second.starts_with("layer-") &&
+    // The writer's own ids name layers and symbols; an input's id of that form is left out. Art
+    // read from a drawing keeps its id among the attributes of its element.
+    if (const auto id = ids_.find(&art); !art.Source() && id != ids_.end() &&
+                                         !id->second.starts_with("layer-") &&
                                          !id->second.starts_with("symbol-"))
       WriteAttribute("id", id->second);
     if (art.Opacity() != 1.0f) {
@@ -244,6 +425,9 @@ class SvgWriter {
   std::ostream& out_;
   const SvgArtIds& ids_;
   float pageHeight_ = 0.0f;
+  const DrawingSource* drawing_ = nullptr;
+  // From the user space being written to the page's (SVG's y-down points).
+  geometry::Affine frame_;
   WarpChain warps_;  // of the envelopes being written, innermost first
   int depth_ = 0;
   std::string pathText_;  // reused, so that its capacity is kept from path to path
