@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "host/document/art.h"
+#include "host/document/document.h"
 
 namespace host {
 namespace {
@@ -55,6 +56,22 @@ std::uint64_t ArtFingerprint(const Art& art) {
 bool AsRead(const Art& art) {
   if (!art.Source()) return false;
   return art.Type() == kArtKept || ArtFingerprint(art) == art.Source()->fingerprint;
+}
+
+std::vector<std::string> LossesOfChangedArt(const Document& document) {
+  std::vector<std::string> losses;
+  for (const auto& layer : document.Layers())
+    for (Art* art = layer->Contents().Bottom(); art; art = art->Above())
+      ForEachInTree(*art, [&](const Art& each) {
+        const ArtSource* source = each.Source().get();
+        if (!source || source->losses.empty() || AsRead(each)) return;
+        std::string element = "<" + source->name;
+        for (const SourceAttribute& attribute : source->attributes)
+          if (attribute.name == "id") element += " id=\"" + attribute.value + '"';
+        element += '>';
+        for (const std::string& loss : source->losses) losses.push_back(element + ": " + loss);
+      });
+  return losses;
 }
 
 }  // namespace host

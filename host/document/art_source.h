@@ -33,6 +33,8 @@ struct ArtSource {
   std::vector<SourceAttribute> attributes;  // of its start tag, in order
   geometry::Affine parent;                  // from the user space its parent gives it
   geometry::Affine inner;                   // from its own user space (its transform applied)
+  // What writing the art anew would lose that its element has (a paint the host approximates).
+  std::vector<std::string> losses;
   std::uint64_t fingerprint = 0;            // ArtFingerprint of the art as it was read
 };
 
@@ -44,6 +46,12 @@ std::uint64_t ArtFingerprint(const Art& art);
 // back as it came. Kept art always is.
 bool AsRead(const Art& art);
 
+// For each art of the document's layers that was read from a drawing and is no longer as it was
+// read, what writing it anew loses of its element ("<rect id=\"box\">: fill: gradients ..."),
+// in paint order.
+class Document;
+std::vector<std::string> LossesOfChangedArt(const Document& document);
+
 // The outermost <svg> of the drawing: its attributes (namespace declarations included) and its
 // children that draw nothing, each written back before the layer it came before.
 struct DrawingSource {
@@ -53,6 +61,8 @@ struct DrawingSource {
   };
   std::vector<SourceAttribute> attributes;
   std::vector<Node> nodes;
+  // What stands around the outermost <svg> (a DOCTYPE, comments, processing instructions).
+  std::vector<std::string> before, after;
   geometry::Affine toPage;  // from the outermost user space to SVG's y-down page points
 };
 

@@ -44,12 +44,6 @@ Kind KindOf(std::string_view name) {
   return row == std::end(kElements) ? Kind::kUndrawn : row->kind;
 }
 
-std::string Markup(const pugi::xml_node& node) {
-  std::ostringstream out;
-  node.print(out, "", pugi::format_raw);
-  return std::move(out).str();
-}
-
 std::vector<SourceAttribute> Attributes(const pugi::xml_node& element) {
   std::vector<SourceAttribute> attributes;
   for (const pugi::xml_attribute attribute : element.attributes())
@@ -73,6 +67,12 @@ std::string Tag(std::string_view name) {
 }
 
 }  // namespace
+
+std::string Markup(const pugi::xml_node& node) {
+  std::ostringstream out;
+  node.print(out, "", pugi::format_raw);
+  return std::move(out).str();
+}
 
 Importer::Importer(Document& document, const IdIndex& ids, const LineIndex& lines, WarningLog& log,
                    SvgImport& import)
@@ -214,7 +214,9 @@ void Importer::Shape(const pugi::xml_node& element, const Context& outer, const 
   const double opacity = PathOpacity(drawn, problems);
   Art& art = maker_.Shape(shape.outline, inner.toPage, paint, container);
   maker_.SetLook(art, opacity, !style.displayed || !style.inherited.visible);
-  Record(element, art, container, Source(element, outer, inner));
+  std::shared_ptr<ArtSource> source = Source(element, outer, inner);
+  source->losses = problems;
+  Record(element, art, container, std::move(source));
 }
 
 std::shared_ptr<ArtSource> Importer::Source(const pugi::xml_node& node, const Context& outer,

@@ -17,6 +17,9 @@
 
 namespace host::svg {
 
+// The node (element, comment, DOCTYPE ...) as XML, as it came.
+std::string Markup(const pugi::xml_node& node);
+
 // Adds the art of an SVG file to the current layer and records it in an import. Recursive:
 // IndexElements has bounded the depth. Throws SvgError, with the line of the element, for
 // what the file may not ask (numbers and coordinates out of range, too many segments); the

@@ -30,7 +30,8 @@ SvgImport ReadSvg(std::string_view text, Document& document) {
   const pugi::xml_parse_result parsed =
       // Comments and the white space of mixed content are kept with what is written back.
       xml.load_buffer(text.data(), text.size(),
-                      pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata,
+                      pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata |
+                          pugi::parse_pi | pugi::parse_doctype,
                       pugi::encoding_auto);
   // Offsets count bytes of the text as given only when it needed no conversion.
   const svg::LineIndex lines =
@@ -70,6 +71,11 @@ SvgImport ReadSvg(std::string_view text, Document& document) {
     return kStatusOk;
   });
   drawing.toPage = setup.toOuter;
+  for (pugi::xml_node node = xml.first_child(); node; node = node.next_sibling()) {
+    if (node == root || node.type() == pugi::node_pcdata) continue;
+    (node.offset_debug() < root.offset_debug() ? drawing.before : drawing.after)
+        .push_back(svg::Markup(node));
+  }
   document.SetDrawing(std::move(drawing));
   document.SetPageSize(static_cast<float>(page.width), static_cast<float>(page.height));
   import.warnings = log.Take();

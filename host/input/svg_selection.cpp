@@ -1,5 +1,7 @@
 #include "host/input/svg_selection.h"
 
+#include "host/document/art_matching.h"
+
 namespace host {
 
 std::vector<std::string> SelectImported(Document& document, const SvgImport& import,
@@ -18,6 +20,13 @@ std::vector<std::string> SelectImported(Document& document, const SvgImport& imp
     if (found == import.ids.end() || !select(found->second)) unknown.push_back(id);
   }
   return unknown;
+}
+
+bool SelectionHoldsEditableArt(const Document& document) {
+  constexpr MatchSpec kEditable[] = {{kArtPath, kArtSelected, kArtSelected},
+                                     {kArtCompoundPath, kArtSelected, kArtSelected},
+                                     {kArtEnvelope, kArtSelected, kArtSelected}};
+  return !MatchingArt(document, kEditable).empty();
 }
 
 }  // namespace host

@@ -15,4 +15,8 @@ namespace host {
 std::vector<std::string> SelectImported(Document& document, const SvgImport& import,
                                         std::span<const std::string> ids);
 
+// Whether the selection holds art a filter can change (a path, a compound path, an envelope),
+// not only art the host keeps as it is.
+bool SelectionHoldsEditableArt(const Document& document);
+
 }  // namespace host

@@ -93,8 +93,9 @@ class SvgWriter {
   void WriteDocument(const Document& doc) {
     pageHeight_ = doc.PageHeight();
     drawing_ = &doc.Drawing();
-    out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" << kInkscapeNamespace
+    out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    for (const std::string& node : drawing_->before) WriteMarkup(node);
+    out_ << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" << kInkscapeNamespace
          << "\" width=\"";
     WriteFloat(out_, doc.PageWidth());
     out_ << "\" height=\"";
@@ -111,6 +112,7 @@ class SvgWriter {
     WriteLayers(doc);
     WriteDrawingNodes(doc.Layers().size(), SIZE_MAX);
     Close("svg");
+    for (const std::string& node : drawing_->after) WriteMarkup(node);
   }
 
  private:
