@@ -160,7 +160,8 @@ class SvgWriter {
       out_ << " inkscape:groupmode=\"layer\"";
       WriteAttribute("inkscape:label", layer->Name());
       Enter();
-      WriteList(layer->Contents());
+      // The drawing's art in the drawing's own user space, placed once for the whole layer.
+      Placed(ArtSource{.parent = {}}, [&] { WriteList(layer->Contents()); });
       Close("g");
     }
   }
