@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev libpugixml-dev
-          libcli11-dev libcpp-httplib-dev pkg-config clang-14 libclang-rt-14-dev)  # clang: the libFuzzer targets
+          libcli11-dev libcpp-httplib-dev pkg-config clang-14 libclang-rt-14-dev  # clang: the libFuzzer targets
+          librsvg2-bin libpng-dev)  # an independent renderer, and its pictures decoded, for the tests
 
 missing=()
 for p in "${packages[@]}"; do

@@ -26,9 +26,8 @@ bool Listed(std::span<const std::string_view> names, std::string_view name) {
   return std::ranges::find(names, name) != names.end();
 }
 
-// Attributes the writer writes itself for the outermost <svg>.
-constexpr std::string_view kRootAttributes[] = {"xmlns", "xmlns:inkscape", "width", "height",
-                                                "viewBox"};
+// Attributes that give the page of the outermost <svg>.
+constexpr std::string_view kRootAttributes[] = {"width", "height", "viewBox"};
 
 // Attributes and style properties of an element read from a drawing that a path written anew
 // replaces: its geometry (now in d, in the element's own user space) and the paint and look that
@@ -95,18 +94,7 @@ class SvgWriter {
     drawing_ = &doc.Drawing();
     out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     for (const std::string& node : drawing_->before) WriteMarkup(node);
-    out_ << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" << kInkscapeNamespace
-         << "\" width=\"";
-    WriteFloat(out_, doc.PageWidth());
-    out_ << "\" height=\"";
-    WriteFloat(out_, doc.PageHeight());
-    out_ << "\" viewBox=\"0 0 ";
-    WriteFloat(out_, doc.PageWidth());
-    out_ << ' ';
-    WriteFloat(out_, doc.PageHeight());
-    out_ << '"';
-    for (const SourceAttribute& attribute : drawing_->attributes)
-      if (!Listed(kRootAttributes, attribute.name)) WriteAttribute(attribute.name, attribute.value);
+    WriteRoot(doc);
     Enter();
     WriteSymbols(doc);
     WriteLayers(doc);
@@ -116,6 +104,36 @@ class SvgWriter {
   }
 
  private:
+  // The outermost <svg>: a drawing read from a file keeps its size, viewBox and every other
+  // attribute as they came, and its art is written in its own user space; a new document's page
+  // is given in points.
+  void WriteRoot(const Document& doc) {
+    const auto given = [&](std::string_view name) {
+      return std::ranges::any_of(drawing_->attributes,
+                                 [&](const SourceAttribute& a) { return a.name == name; });
+    };
+    const bool keepsPage = given("width") || given("height") || given("viewBox");
+    Open("svg");
+    if (!given("xmlns")) WriteAttribute("xmlns", "http://www.w3.org/2000/svg");
+    if (!given("xmlns:inkscape")) WriteAttribute("xmlns:inkscape", kInkscapeNamespace);
+    if (keepsPage) {
+      frame_ = drawing_->toPage;
+    } else {
+      out_ << " width=\"";
+      WriteFloat(out_, doc.PageWidth());
+      out_ << "\" height=\"";
+      WriteFloat(out_, doc.PageHeight());
+      out_ << "\" viewBox=\"0 0 ";
+      WriteFloat(out_, doc.PageWidth());
+      out_ << ' ';
+      WriteFloat(out_, doc.PageHeight());
+      out_ << '"';
+    }
+    for (const SourceAttribute& attribute : drawing_->attributes)
+      if (keepsPage || !Listed(kRootAttributes, attribute.name))
+        WriteAttribute(attribute.name, attribute.value);
+  }
+
   // Definitions only: no art of this host places a symbol.
   void WriteSymbols(const Document& doc) {
     if (doc.Symbols().empty()) return;
