@@ -215,7 +215,11 @@ void Importer::Shape(const pugi::xml_node& element, const Context& outer, const 
   Art& art = maker_.Shape(shape.outline, inner.toPage, paint, container);
   maker_.SetLook(art, opacity, !style.displayed || !style.inherited.visible);
   std::shared_ptr<ArtSource> source = Source(element, outer, inner);
-  source->losses = problems;
+  // What the host ignores stays among the attributes a path written anew keeps; what it
+  // approximates (a paint, path data read up to an error) would be lost.
+  std::ranges::copy_if(problems, std::back_inserter(source->losses), [](const std::string& p) {
+    return !p.ends_with(" is not supported; ignored");
+  });
   Record(element, art, container, std::move(source));
 }
 
