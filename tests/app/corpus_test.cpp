@@ -131,15 +131,14 @@ const CorpusCase kCases[] = {
     {"WebTool", "keep-web.svg", "bar-b"},
 };
 
-class CorpusTest : public TempFolderTest, public testing::WithParamInterface<CorpusCase> {
+// A folder of the test's own, where the command line runs.
+class CorpusFolderTest : public TempFolderTest {
  protected:
-  void SetUp() override {
-    TempFolderTest::SetUp();
-    fs::copy_file(kCorpus / GetParam().file, dir / "input.svg");
-  }
-
-  // Parses and runs the command line in the test's folder; its messages on failure.
-  std::string Run(std::vector<std::string> args) {
+  struct Outcome {
+    int code;
+    std::string err;
+  };
+  Outcome RunIn(std::vector<std::string> args) {
     const fs::path here = fs::current_path();
     fs::current_path(dir);
     args.insert(args.begin(), {"--plugin-dir", VT27_PLUGIN_DIR});
@@ -148,7 +147,20 @@ class CorpusTest : public TempFolderTest, public testing::WithParamInterface<Cor
     const int code = RunCommand(ParseCommandLine(args));
     std::cerr.rdbuf(oldErr);
     fs::current_path(here);
-    return code == 0 ? std::string() : "exit " + std::to_string(code) + ": " + err.str();
+    return {code, err.str()};
+  }
+  // Runs the command line; its messages when it fails, else empty.
+  std::string Run(std::vector<std::string> args) {
+    const Outcome outcome = RunIn(std::move(args));
+    return outcome.code == 0 ? std::string() : "exit " + std::to_string(outcome.code) + ": " + outcome.err;
+  }
+};
+
+class CorpusTest : public CorpusFolderTest, public testing::WithParamInterface<CorpusCase> {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    fs::copy_file(kCorpus / GetParam().file, dir / "input.svg");
   }
 
   Pixels Render(const std::string& svg) {
@@ -224,6 +236,65 @@ TEST_P(CorpusTest, AddingShapesKeepsTheWholeDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(Drawings, CorpusTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using InPlaceTest = CorpusFolderTest;
+
+TEST_F(InPlaceTest, WarpingOntoTheInputKeepsItsTextAndSaysWhatWasKept) {
+  fs::copy_file(kCorpus / "keep-inkscape.svg", dir / "poster.svg");
+  const Outcome outcome = RunIn({"morfle", "poster.svg", "--seed", "7", "--select", "wave",
+                                 "--set", "warpStyle=flag", "-o", "poster.svg"});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  EXPECT_NE(outcome.err.find("note: poster.svg: kept as it is: 1 text, 1 image\n"),
+            std::string::npos)
+      << outcome.err;
+  const std::string poster = Read("poster.svg");
+  EXPECT_NE(poster.find(">Summer <tspan style=\"font-weight:bold\" id=\"tspan2\">sale</tspan>"),
+            std::string::npos);
+  EXPECT_EQ(poster.find(R"svg(d="m 20,80)svg"), std::string::npos) << "the wave was warped";
+}
+
+TEST_F(InPlaceTest, WritingOverTheInputIsRefusedWhenChangedArtWouldLoseItsPaint) {
+  fs::copy_file(kCorpus / "keep-inkscape.svg", dir / "poster.svg");
+  const Outcome outcome = RunIn({"morfle", "poster.svg", "--seed", "7", "--select", "backdrop",
+                                 "-o", "poster.svg"});
+  EXPECT_EQ(outcome.code, 2);
+  EXPECT_NE(outcome.err.find("-o would write over the input poster.svg"), std::string::npos)
+      << outcome.err;
+  EXPECT_NE(outcome.err.find(R"svg(<rect id="backdrop">: fill: gradients and patterns are not supported; painted with one flat colour)svg"),
+            std::string::npos)
+      << outcome.err;
+  std::ifstream original(kCorpus / "keep-inkscape.svg", std::ios::binary);
+  EXPECT_EQ(Read("poster.svg"), std::string(std::istreambuf_iterator<char>(original), {}))
+      << "the input is as it was";
+
+  EXPECT_EQ(Run({"morfle", "poster.svg", "--seed", "7", "--select", "backdrop", "-o", "copy.svg"}),
+            "")
+      << "another file may take it";
+}
+
+TEST_F(InPlaceTest, ADrawingWithNothingToWarpSaysSoAndWritesNothing) {
+  Write("badges.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)svg"
+                      R"svg(<defs><symbol id="b"><circle r="4" cx="5" cy="5"/></symbol></defs>)svg"
+                      R"svg(<use id="one" href="#b"/><use href="#b" x="20"/><text id="t">x</text></svg>)svg");
+  struct Case {
+    std::vector<std::string> select;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{}, "error: badges.svg: nothing in the drawing can be warped: it holds no paths or shapes\n"},
+      {{"--select", "t"},
+       "error: badges.svg: nothing selected can be warped: the elements named by --select hold no "
+       "paths or shapes\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"morfle", "badges.svg", "--seed", "1", "-o", "out.svg"};
+    args.insert(args.end(), c.select.begin(), c.select.end());
+    const Outcome outcome = RunIn(args);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+    EXPECT_FALSE(fs::exists(dir / "out.svg"));
+  }
+}
 
 }  // namespace
 }  // namespace app
