@@ -21,6 +21,7 @@ namespace host {
 
 class Art;
 class Layer;
+class Symbol;
 
 // Segments a path may hold, and so the most any picture or expansion of one path may make.
 inline constexpr int kMaxPathSegments = 32767;
@@ -88,6 +89,9 @@ class Art {
   const ArtList& Children() const { return children_; }
   // The element of a drawing this art was read from; null for art made otherwise.
   const std::shared_ptr<const ArtSource>& Source() const { return source_; }
+  // The symbol this art was made into (and so, while it is as the symbol's definition, is an
+  // instance of); null for none.
+  const Symbol* InstanceOf() const { return instanceOf_; }
 
   ArtList* Home() const { return home_; }
   // The group, compound path or envelope this art is a member of; null at the top of a layer.
@@ -113,6 +117,7 @@ class Art {
   bool closed_ = false;
   std::optional<EnvelopeData> envelope_;
   std::shared_ptr<const ArtSource> source_;
+  const Symbol* instanceOf_ = nullptr;
   ArtList children_;
   ArtList* home_ = nullptr;
   Art* above_ = nullptr;

@@ -144,7 +144,8 @@ class Document {
   Status InsertLayer(Layer* reference, std::int16_t paintOrder, Layer** made);
   // Renames a layer of this document.
   Status SetLayerName(Layer& layer, std::string name);
-  // A new symbol, last in the list, holding a copy of definition.
+  // A new symbol, last in the list, holding a copy of definition; definition, when it lies in a
+  // layer, becomes an instance of it.
   Status NewSymbol(const Art& definition, Symbol** made);
 
   // Wraps art (distinct objects, none inside another, none a member of a compound path) into

@@ -62,6 +62,8 @@ Status Document::NewSymbol(const Art& definition, Symbol** made) {
     journal_.Record([this, added] { RemoveSymbol(added); });
     symbols_.push_back(std::move(symbol));
     added->definition_.InsertAbove(CloneTree(definition), nullptr);
+    // The art stays where it is, as the symbol's first instance.
+    if (Art* placed = FindArt(HandleOf(definition))) Assign(placed->instanceOf_, added);
     if (made) *made = added;
     return kStatusOk;
   });

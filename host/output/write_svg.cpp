@@ -117,7 +117,7 @@ class SvgWriter {
     if (!given("xmlns")) WriteAttribute("xmlns", "http://www.w3.org/2000/svg");
     if (!given("xmlns:inkscape")) WriteAttribute("xmlns:inkscape", kInkscapeNamespace);
     if (keepsPage) {
-      frame_ = drawing_->toPage;
+      frame_ = rootFrame_ = drawing_->toPage;
     } else {
       out_ << " width=\"";
       WriteFloat(out_, doc.PageWidth());
@@ -134,7 +134,7 @@ class SvgWriter {
         WriteAttribute(attribute.name, attribute.value);
   }
 
-  // Definitions only: no art of this host places a symbol.
+  // The symbols' definitions, in the user space of the page's art.
   void WriteSymbols(const Document& doc) {
     if (doc.Symbols().empty()) return;
     Open("defs");
@@ -142,7 +142,8 @@ class SvgWriter {
     int n = 0;
     for (const auto& symbol : doc.Symbols()) {
       Open("symbol");
-      out_ << " id=\"symbol-" << ++n << "\" overflow=\"visible\"";
+      symbolIds_.emplace(symbol.get(), ++n);
+      out_ << " id=\"symbol-" << n << "\" overflow=\"visible\"";
       WriteName(symbol->Name());
       Enter();
       WriteList(symbol->Definition());
@@ -287,6 +288,7 @@ class SvgWriter {
         return;
       }
     }
+    if (WriteInstance(art)) return;
     switch (art.Type()) {
       case kArtPath:
       case kArtCompoundPath:
@@ -296,6 +298,20 @@ class SvgWriter {
         WriteContainer(art);
         break;
     }
+  }
+
+  // Art that is still as the definition of the symbol it was made into is written as a <use> of
+  // the symbol, which draws it in the same place: the definition holds its paint and look.
+  bool WriteInstance(const Art& art) {
+    const auto symbol = symbolIds_.find(art.InstanceOf());
+    if (symbol == symbolIds_.end() || !warps_.empty() || frame_ != rootFrame_) return false;
+    const Art* definition = symbol->first->Definition().Bottom();
+    if (!definition || ArtFingerprint(*definition) != ArtFingerprint(art)) return false;
+    Open("use");
+    out_ << " href=\"#symbol-" << symbol->second << '"';
+    if (const auto id = ids_.find(&art); id != ids_.end()) WriteAttribute("id", id->second);
+    out_ << "/>\n";
+    return true;
   }
 
   void WriteContainer(const Art& art) {
@@ -449,6 +465,8 @@ class SvgWriter {
   const DrawingSource* drawing_ = nullptr;
   // From the user space being written to the page's (SVG's y-down points).
   geometry::Affine frame_;
+  geometry::Affine rootFrame_;  // of the outermost <svg>
+  std::unordered_map<const Symbol*, int> symbolIds_;  // the number in each symbol's id
   WarpChain warps_;  // of the envelopes being written, innermost first
   int depth_ = 0;
   std::string pathText_;  // reused, so that its capacity is kept from path to path

@@ -154,15 +154,7 @@ class CorpusFolderTest : public TempFolderTest {
     const Outcome outcome = RunIn(std::move(args));
     return outcome.code == 0 ? std::string() : "exit " + std::to_string(outcome.code) + ": " + outcome.err;
   }
-};
-
-class CorpusTest : public CorpusFolderTest, public testing::WithParamInterface<CorpusCase> {
- protected:
-  void SetUp() override {
-    TempFolderTest::SetUp();
-    fs::copy_file(kCorpus / GetParam().file, dir / "input.svg");
-  }
-
+  // The drawing as rsvg-convert draws it.
   Pixels Render(const std::string& svg) {
     const std::string png = Path(svg + ".png");
     const std::string command = "rsvg-convert -o '" + png + "' '" + Path(svg) + "'";
@@ -170,6 +162,14 @@ class CorpusTest : public CorpusFolderTest, public testing::WithParamInterface<C
     const std::optional<Pixels> pixels = ReadPng(png);
     EXPECT_TRUE(pixels) << png;
     return pixels.value_or(Pixels{});
+  }
+};
+
+class CorpusTest : public CorpusFolderTest, public testing::WithParamInterface<CorpusCase> {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    fs::copy_file(kCorpus / GetParam().file, dir / "input.svg");
   }
 
   // The output holds every element of the input the run did not change, as it came.
@@ -238,6 +238,30 @@ INSTANTIATE_TEST_SUITE_P(Drawings, CorpusTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using InPlaceTest = CorpusFolderTest;
+
+TEST_F(CorpusFolderTest, SymbolsAreOneDefinitionEachAndUsedWhereTheirArtIs) {
+  const std::vector<std::string> run{"contoura", "--seed", "3", "--preset", "Star",
+                                     "--set", "shapeCount=3"};
+  auto symbolized = run;
+  symbolized.insert(symbolized.end(), {"--set", "symbolize=on", "-o", "symbols.svg"});
+  auto plain = run;
+  plain.insert(plain.end(), {"-o", "plain.svg"});
+  ASSERT_EQ(Run(symbolized), "");
+  ASSERT_EQ(Run(plain), "");
+
+  const pugi::xml_document xml = Load(Path("symbols.svg"));
+  const pugi::xpath_node_set symbols = xml.select_nodes("/svg/defs/symbol");
+  const pugi::xpath_node_set uses = xml.select_nodes("//use");
+  ASSERT_EQ(symbols.size(), 3u);
+  ASSERT_EQ(uses.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(std::string(uses[i].node().attribute("href").value()),
+              std::string("#") + symbols[i].node().attribute("id").value());
+  EXPECT_EQ(xml.select_nodes("//path[not(ancestor::symbol)]").size(), 0u) << "no loose copies";
+
+  EXPECT_EQ(DifferingPixels(Render("symbols.svg"), Render("plain.svg"), 0), 0)
+      << "the instances draw the shapes where they were made";
+}
 
 TEST_F(InPlaceTest, WarpingOntoTheInputKeepsItsTextAndSaysWhatWasKept) {
   fs::copy_file(kCorpus / "keep-inkscape.svg", dir / "poster.svg");
