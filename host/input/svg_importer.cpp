@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <sstream>
 
 #include "host/input/svg_limits.h"
 #include "host/input/svg_paint.h"
@@ -69,9 +68,15 @@ std::string Tag(std::string_view name) {
 }  // namespace
 
 std::string Markup(const pugi::xml_node& node) {
-  std::ostringstream out;
-  node.print(out, "", pugi::format_raw);
-  return std::move(out).str();
+  // Appends to a string directly: every path of a large drawing passes through here.
+  struct Appender : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, std::size_t size) override {
+      text.append(static_cast<const char*>(data), size);
+    }
+  } appender;
+  node.print(appender, "", pugi::format_raw);
+  return std::move(appender.text);
 }
 
 Importer::Importer(Document& document, const IdIndex& ids, const LineIndex& lines, WarningLog& log,
