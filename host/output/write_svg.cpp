@@ -180,7 +180,7 @@ class SvgWriter {
       WriteAttribute("inkscape:label", layer->Name());
       Enter();
       // The drawing's art in the drawing's own user space, placed once for the whole layer.
-      Placed(ArtSource{.parent = {}}, [&] { WriteList(layer->Contents()); });
+      Placed(ArtSource{}, [&] { WriteList(layer->Contents()); });
       Close("g");
     }
   }
