@@ -45,7 +45,8 @@ bool ReportWhatTheUserSaw(const host::dialog::Toolkit& toolkit, std::size_t runs
 // ids (all without ids). Warnings go to standard error; false (after a message) when it cannot
 // be used.
 bool OpenDrawing(host::Document& document, const std::string& path,
-                 const std::vector<std::string>& ids, host::SvgImport& imported) {
+                 const std::vector<std::string>& ids, bool needsEditableArt,
+                 host::SvgImport& imported) {
   const std::string name = path == "-" ? "standard input" : path;
   try {
     // A regular file only, so that a FIFO or a device is refused instead of waited on.
@@ -55,9 +56,20 @@ bool OpenDrawing(host::Document& document, const std::string& path,
         document);
     for (const host::SvgWarning& warning : import.warnings)
       std::cerr << "warning: " << name << ": " << host::ToString(warning) << "\n";
+    const std::string kept = host::KeptSummary(import);
+    if (!kept.empty()) std::cerr << "note: " << name << ": kept as it is: " << kept << "\n";
     const std::vector<std::string> refused = host::SelectImported(document, import, ids);
     for (const std::string& reason : refused) std::cerr << "error: " << name << " " << reason << "\n";
-    return refused.empty();
+    if (!refused.empty()) return false;
+    if (needsEditableArt && !host::SelectionHoldsEditableArt(document)) {
+      std::cerr << "error: " << name << ": "
+                << (ids.empty() ? "nothing in the drawing can be warped: it holds no paths or shapes"
+                                : "nothing selected can be warped: the elements named by --select "
+                                  "hold no paths or shapes")
+                << "\n";
+      return false;
+    }
+    return true;
   } catch (const std::runtime_error& e) {  // SvgError or FileError
     std::cerr << "error: " << name << ": " << e.what() << "\n";
     return false;
@@ -132,7 +144,8 @@ int RunFilterInSession(const RunOptions& options,
   try {
     host::Session session(seed);
     host::SvgImport imported;
-    if (!options.input.empty() && !OpenDrawing(session.Doc(), options.input, options.select, imported))
+    if (!options.input.empty() &&
+        !OpenDrawing(session.Doc(), options.input, options.select, info.changesSelection, imported))
       return 2;
     if (options.makeCompound && !JoinSelectedPaths(session.Doc())) return 2;
     if (options.pageSize || !options.swatchesPath.empty())
@@ -224,6 +237,16 @@ int RunFilter(const RunOptions& options) {
       const std::string record = options.recordPath.empty() ? "FILE" : options.recordPath;
       std::cerr << "run seed: " << runSeed << " (repeat with --no-dialog --seed " << runSeed
                 << " --record " << record << ")\n";
+    }
+    if (!options.input.empty() && !options.output.empty() && SameFile(options.input, options.output)) {
+      const std::vector<std::string> losses = host::LossesOfChangedArt(session.Doc());
+      if (!losses.empty()) {
+        std::cerr << "error: -o would write over the input " << options.input
+                  << ", but the run changed art that cannot be written back whole:\n";
+        for (const std::string& loss : losses) std::cerr << "  " << loss << "\n";
+        std::cerr << "nothing was written; give -o another file\n";
+        return 2;
+      }
     }
     if (!options.output.empty()) {
       std::string unused;

@@ -33,7 +33,7 @@ const FilterInfo kContoura = {"contoura", "VT27_Contoura", "VT27_Contoura",
                               kShapePages, ShapeDefaults};
 const FilterInfo kMorfle = {"morfle", "VT27_Morfle", "VT27_Morfle",
                             {sizeof(warp::WarpParams), warp::WarpParamsFields()}, kWarpPages,
-                            WarpDefaults};
+                            WarpDefaults, true};
 
 }  // namespace
 

@@ -23,6 +23,8 @@ struct FilterInfo {
   std::span<const PageButton> pages;
   // The record a new document's first Get Parameters would create.
   void (*fillDefaults)(std::span<unsigned char> record, const host::Document& document);
+  // Whether the filter works on the selected paths (and so needs some to be selected).
+  bool changesSelection = false;
 };
 
 const FilterInfo& Contoura();

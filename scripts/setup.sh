@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev libpugixml-dev
           libcli11-dev libcpp-httplib-dev zlib1g-dev pkg-config clang-14 libclang-rt-14-dev  # clang: the libFuzzer targets
           help2man ccache  # the manual page from --help; repeated builds (the installed-build test)
-          dpkg-dev lintian librsvg2-bin)  # the Debian package and its checks; an independent SVG reader
+          dpkg-dev lintian  # the Debian package and its checks
+          librsvg2-bin libpng-dev)  # an independent renderer, and its pictures decoded, for the tests
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,17 +8,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "api/records.h"
+#include "host/document/art_source.h"
 #include "host/geometry/warp_patch.h"
 
 namespace host {
 
 class Art;
 class Layer;
+class Symbol;
 
 // Segments a path may hold, and so the most any picture or expansion of one path may make.
 inline constexpr int kMaxPathSegments = 32767;
@@ -84,6 +87,11 @@ class Art {
   const std::optional<EnvelopeData>& Envelope() const { return envelope_; }
   // Members of a group, compound path or envelope.
   const ArtList& Children() const { return children_; }
+  // The element of a drawing this art was read from; null for art made otherwise.
+  const std::shared_ptr<const ArtSource>& Source() const { return source_; }
+  // The symbol this art was made into (and so, while it is as the symbol's definition, is an
+  // instance of); null for none.
+  const Symbol* InstanceOf() const { return instanceOf_; }
 
   ArtList* Home() const { return home_; }
   // The group, compound path or envelope this art is a member of; null at the top of a layer.
@@ -108,6 +116,8 @@ class Art {
   std::vector<PathSegment> segments_;
   bool closed_ = false;
   std::optional<EnvelopeData> envelope_;
+  std::shared_ptr<const ArtSource> source_;
+  const Symbol* instanceOf_ = nullptr;
   ArtList children_;
   ArtList* home_ = nullptr;
   Art* above_ = nullptr;

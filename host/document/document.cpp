@@ -119,6 +119,9 @@ Art& Document::CloneTree(const Art& source) {
     CheckBudget(source.segments_.size());
     copy.segments_ = source.segments_;
     copy.closed_ = source.closed_;
+    // A copy is new art, except kept art, which is nothing but its element.
+    if (source.type_ == kArtKept) copy.source_ = source.source_;
+    copy.instanceOf_ = source.instanceOf_;
     if (source.envelope_) {
       copy.envelope_ = *source.envelope_;
       copy.envelope_->shape = nullptr;

@@ -25,6 +25,7 @@
 
 #include "api/records.h"
 #include "host/document/art.h"
+#include "host/document/art_source.h"
 #include "host/document/handles.h"
 #include "host/document/journal.h"
 #include "host/document/layer.h"
@@ -80,6 +81,9 @@ class Document {
   void SetHasStyleSheets(bool has) { hasStyleSheets_ = has; }
   // Replaces the swatch list; each swatch gets a new id.
   void SetSwatches(std::vector<Swatch> swatches);
+  // What the document keeps of the drawing it was read from (empty for a new document).
+  const DrawingSource& Drawing() const { return drawing_; }
+  void SetDrawing(DrawingSource drawing) { drawing_ = std::move(drawing); }
   int ColorModel() const { return colorModel_; }
   void SetColorModel(int model) { colorModel_ = model; }
 
@@ -117,6 +121,13 @@ class Document {
   // compound paths get DefaultPathStyle of the colour model. Members of a compound path must
   // be paths.
   Status NewArt(std::int16_t type, std::int16_t paintOrder, Art* prep, Art** made);
+  // New kept art (kArtKept) holding source, on top of container's members (a group), or at the
+  // top of the current layer when container is null.
+  Status NewKeptArt(std::shared_ptr<const ArtSource> source, Art* container, Art** made);
+  // Records the element art (or a layer) was read from; source->fingerprint should be art's
+  // ArtFingerprint as it stands.
+  Status SetSource(Art& art, std::shared_ptr<const ArtSource> source);
+  Status SetLayerSource(Layer& layer, std::shared_ptr<const ArtSource> source);
   // A deep copy of art (attributes, paint, members, envelope) placed as by NewArt.
   Status DuplicateArt(Art& art, std::int16_t paintOrder, Art* prep, Art** made);
   // Sets the attribute bits of mask (kArtSelected | kArtLocked | kArtHidden only) to value's.
@@ -144,7 +155,8 @@ class Document {
   Status InsertLayer(Layer* reference, std::int16_t paintOrder, Layer** made);
   // Renames a layer of this document.
   Status SetLayerName(Layer& layer, std::string name);
-  // A new symbol, last in the list, holding a copy of definition.
+  // A new symbol, last in the list, holding a copy of definition; definition, when it lies in a
+  // layer, becomes an instance of it.
   Status NewSymbol(const Art& definition, Symbol** made);
 
   // Wraps art (distinct objects, none inside another, none a member of a compound path) into
@@ -244,6 +256,7 @@ class Document {
   std::optional<PageFrame> frame_;
   bool hasStyleSheets_ = false;
   int colorModel_ = kColorModelRGB;
+  DrawingSource drawing_;
   std::vector<DocumentView> views_;
   int redraws_ = 0;
 

@@ -48,6 +48,27 @@ Status Document::NewArt(std::int16_t type, std::int16_t paintOrder, Art* prep, A
   });
 }
 
+Status Document::NewKeptArt(std::shared_ptr<const ArtSource> source, Art* container, Art** made) {
+  if (!source) return kStatusBadParameter;
+  const std::optional<Place> place = container ? Resolve(kPlaceInsideOnTop, container, kArtKept)
+                                               : Resolve(kPlaceAboveAll, nullptr, kArtKept);
+  if (!place) return kStatusBadParameter;
+  return Atomically([&] {
+    Art& art = CreateArt(kArtKept);
+    art.source_ = std::move(source);
+    Adopt(art, *place);
+    if (made) *made = &art;
+    return kStatusOk;
+  });
+}
+
+Status Document::SetSource(Art& art, std::shared_ptr<const ArtSource> source) {
+  return Atomically([&] {
+    Assign(art.source_, std::move(source));
+    return kStatusOk;
+  });
+}
+
 Status Document::DuplicateArt(Art& art, std::int16_t paintOrder, Art* prep, Art** made) {
   const std::optional<Place> place = Resolve(paintOrder, prep, art.type_);
   if (!place) return kStatusBadParameter;

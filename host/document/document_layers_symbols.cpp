@@ -13,6 +13,14 @@ Status Document::SetLayerName(Layer& layer, std::string name) {
   });
 }
 
+Status Document::SetLayerSource(Layer& layer, std::shared_ptr<const ArtSource> source) {
+  if (!FindLayer(HandleOf(layer))) return kStatusBadParameter;
+  return Atomically([&] {
+    Assign(layer.source_, std::move(source));
+    return kStatusOk;
+  });
+}
+
 Status Document::InsertLayer(Layer* reference, std::int16_t paintOrder, Layer** made) {
   std::size_t at = 0;
   const std::size_t count = layers_.size();
@@ -54,6 +62,8 @@ Status Document::NewSymbol(const Art& definition, Symbol** made) {
     journal_.Record([this, added] { RemoveSymbol(added); });
     symbols_.push_back(std::move(symbol));
     added->definition_.InsertAbove(CloneTree(definition), nullptr);
+    // The art stays where it is, as the symbol's first instance.
+    if (Art* placed = FindArt(HandleOf(definition))) Assign(placed->instanceOf_, added);
     if (made) *made = added;
     return kStatusOk;
   });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -18,12 +19,15 @@ class Layer {
   std::uint64_t Id() const { return id_; }
   const std::string& Name() const { return name_; }
   const ArtList& Contents() const { return contents_; }
+  // The group of a drawing this layer was read from; null for a layer made otherwise.
+  const std::shared_ptr<const ArtSource>& Source() const { return source_; }
 
  private:
   friend class Document;
 
   std::uint64_t id_;
   std::string name_;
+  std::shared_ptr<const ArtSource> source_;
   ArtList contents_;
 };
 

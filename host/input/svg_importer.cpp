@@ -16,48 +16,45 @@ namespace {
 enum class Kind {
   kShape,
   kGroup,
-  kViewport,     // a nested <svg>
-  kDefinition,   // not drawn where it stands, nothing lost by skipping it
-  kUnsupported,  // drawn, but not something the document can hold
+  kViewport,  // a nested <svg>
+  kDrawn,     // kept as it is: drawn, but not art the host edits
+  kUndrawn,   // kept as it is: not drawn where it stands (definitions, metadata, style sheets)
 };
 
 struct ElementRow {
   std::string_view name;
   Kind kind;
-  std::string_view why = {};  // of kUnsupported
 };
 
+// Elements not listed (other vocabularies' own, unknown ones) draw nothing and are kept.
 constexpr ElementRow kElements[] = {
-    {"path", Kind::kShape},
-    {"rect", Kind::kShape},
-    {"circle", Kind::kShape},
-    {"ellipse", Kind::kShape},
-    {"line", Kind::kShape},
-    {"polyline", Kind::kShape},
-    {"polygon", Kind::kShape},
-    {"g", Kind::kGroup},
-    {"a", Kind::kGroup},
-    {"svg", Kind::kViewport},
-    {"defs", Kind::kDefinition},
-    {"symbol", Kind::kDefinition},
-    {"clipPath", Kind::kDefinition},
-    {"mask", Kind::kDefinition},
-    {"marker", Kind::kDefinition},
-    {"pattern", Kind::kDefinition},
-    {"linearGradient", Kind::kDefinition},
-    {"radialGradient", Kind::kDefinition},
-    {"filter", Kind::kDefinition},
-    {"title", Kind::kDefinition},
-    {"desc", Kind::kDefinition},
-    {"metadata", Kind::kDefinition},
-    {"script", Kind::kDefinition},
-    {"style", Kind::kDefinition},  // read before the drawing, for the paint it gives
-    {"text", Kind::kUnsupported, "text is not supported"},
-    {"image", Kind::kUnsupported, "images are not supported"},
-    {"use", Kind::kUnsupported, "references to other elements are not supported"},
-    {"foreignObject", Kind::kUnsupported, "foreign content is not supported"},
-    {"switch", Kind::kUnsupported, "conditional content is not supported"},
+    {"path", Kind::kShape},        {"rect", Kind::kShape},
+    {"circle", Kind::kShape},      {"ellipse", Kind::kShape},
+    {"line", Kind::kShape},        {"polyline", Kind::kShape},
+    {"polygon", Kind::kShape},     {"g", Kind::kGroup},
+    {"a", Kind::kGroup},           {"svg", Kind::kViewport},
+    {"text", Kind::kDrawn},        {"image", Kind::kDrawn},
+    {"use", Kind::kDrawn},         {"foreignObject", Kind::kDrawn},
+    {"switch", Kind::kDrawn},
 };
+
+Kind KindOf(std::string_view name) {
+  const auto* row = std::ranges::find(kElements, name, &ElementRow::name);
+  return row == std::end(kElements) ? Kind::kUndrawn : row->kind;
+}
+
+std::vector<SourceAttribute> Attributes(const pugi::xml_node& element) {
+  std::vector<SourceAttribute> attributes;
+  for (const pugi::xml_attribute attribute : element.attributes())
+    attributes.push_back({attribute.name(), attribute.value()});
+  return attributes;
+}
+
+// Locked in Inkscape: it cannot be selected there, nor here.
+bool IsLocked(const pugi::xml_node& element) {
+  const std::string_view insensitive = element.attribute("sodipodi:insensitive").value();
+  return !insensitive.empty() && insensitive != "false";
+}
 
 // A group that a drawing program uses as a layer: this host's own (id "layer-N" with a
 // data-name) or one marked as a layer.
@@ -82,6 +79,18 @@ std::string Tag(std::string_view name) {
 
 }  // namespace
 
+std::string Markup(const pugi::xml_node& node) {
+  // Appends to a string directly: every path of a large drawing passes through here.
+  struct Appender : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, std::size_t size) override {
+      text.append(static_cast<const char*>(data), size);
+    }
+  } appender;
+  node.print(appender, "", pugi::format_raw);
+  return std::move(appender.text);
+}
+
 Importer::Importer(Document& document, const IdIndex& ids, const StyleSheet& sheet,
                    const LineIndex& lines, WarningLog& log, SvgImport& import)
     : document_(document),
@@ -95,7 +104,8 @@ Importer::Importer(Document& document, const IdIndex& ids, const StyleSheet& she
 
 void Importer::Run(const pugi::xml_node& root, const Affine& toPage, const Viewport& viewport) {
   root_ = root;
-  Element(root, Context{InheritedStyle{}, toPage, viewport}, nullptr);
+  drawing_.attributes = Attributes(root);
+  Element(root, Context{InheritedStyle{}, toPage, Affine{}, viewport}, nullptr);
 }
 
 void Importer::Element(const pugi::xml_node& element, const Context& context, Art* container) {
@@ -108,24 +118,20 @@ void Importer::Element(const pugi::xml_node& element, const Context& context, Ar
     throw SvgError("line " + std::to_string(line) + ": " + error.what());
   }
   if (!children) return;
-  for (const pugi::xml_node child : element.children())
-    if (child.type() == pugi::node_element) Element(child, children->context, children->container);
+  for (const pugi::xml_node child : element.children()) {
+    if (child.type() == pugi::node_element)
+      Element(child, children->context, children->container);
+    else if (child.type() == pugi::node_comment)
+      Keep(child, children->context, children->container, false);
+  }
 }
 
 std::optional<Importer::Children> Importer::Make(const pugi::xml_node& element,
                                                  const Context& context, Art* container) {
   const std::string_view name = element.name();
-  const auto* row = std::ranges::find(kElements, name, &ElementRow::name);
-  if (row == std::end(kElements)) {
-    // Elements of other vocabularies (a drawing program's own, with a prefix) say nothing
-    // about the drawing.
-    if (name.find(':') == std::string_view::npos)
-      Warn(element, Tag(name) + " skipped: unknown element");
-    return std::nullopt;
-  }
-  if (row->kind == Kind::kDefinition) return std::nullopt;
-  if (row->kind == Kind::kUnsupported) {
-    Warn(element, Tag(name) + " skipped: " + std::string(row->why));
+  const Kind kind = KindOf(name);
+  if (kind == Kind::kDrawn || kind == Kind::kUndrawn) {
+    Keep(element, context, container, kind == Kind::kDrawn);
     return std::nullopt;
   }
 
@@ -140,65 +146,86 @@ std::optional<Importer::Children> Importer::Make(const pugi::xml_node& element,
   };
   const ElementStyle style =
       CascadeStyle(element, context.style, context.viewport, serverColor, sheet_, problems);
-  Context inner{style.inherited, context.toPage, context.viewport};
+  Context inner{style.inherited, context.toPage, context.user, context.viewport};
   if (const pugi::xml_attribute transform = element.attribute("transform")) {
     const std::optional<Affine> map = ParseTransform(transform.value());
     if (!map) {
-      Warn(element, Tag(name) + " skipped: transform '" + transform.value() + "' is malformed");
+      Warn(element, Tag(name) + " kept as it is: transform '" + transform.value() +
+                        "' is malformed");
+      Keep(element, context, container, true);
       return std::nullopt;
     }
     inner.toPage = inner.toPage * *map;
+    inner.user = inner.user * *map;
   }
-  if (row->kind == Kind::kViewport && element != root_) {
+  if (kind == Kind::kViewport && element != root_) {
     ViewportSetup setup = ReadViewport(element, context.viewport, context.viewport);
     problems.insert(problems.end(), setup.problems.begin(), setup.problems.end());
-    if (setup.size->width <= 0.0 || setup.size->height <= 0.0) return std::nullopt;
+    if (setup.size->width <= 0.0 || setup.size->height <= 0.0) {
+      Keep(element, context, container, true);
+      return std::nullopt;
+    }
     inner.toPage = inner.toPage * setup.toOuter;
+    inner.user = inner.user * setup.toOuter;
     inner.viewport = setup.content;
     problems.push_back("clipping to the viewport of a nested <svg> is not supported");
   }
 
   std::optional<Children> children;
-  if (row->kind == Kind::kShape)
-    Shape(element, inner, style, container, problems);
+  if (kind == Kind::kShape)
+    Shape(element, context, inner, style, container, problems);
   else
-    children = Container(element, inner, style, container);
+    children = Container(element, context, inner, style, container);
   for (std::string& problem : problems) Warn(element, Tag(name) + ": " + problem);
   return children;
 }
 
 std::optional<Importer::Children> Importer::Container(const pugi::xml_node& element,
-                                                      const Context& inner,
+                                                      const Context& outer, const Context& inner,
                                                       const ElementStyle& style, Art* container) {
   // The layers of a drawing program become the document's layers, with their names; they
   // and the outermost <svg> hand their art to the current layer, unless they hold something
-  // only a group can: an opacity, or being hidden or locked.
+  // only a group can: an opacity, or being hidden or locked. Such a group has a source without a name:
+  // its look is written by the element it stands for, so it is written as its members alone.
   const bool inputLayer = element.parent() == root_ && IsLayerGroup(element);
-  if (inputLayer) StartLayer(element);
+  if (inputLayer) StartLayer(element, outer, inner);
+  const bool standsIn = element == root_ || inputLayer;
   const bool locked = IsLocked(element);
-  if ((element == root_ || inputLayer) && style.opacity == 1.0 && style.displayed && !locked)
+  if (standsIn && style.opacity == 1.0 && style.displayed && !locked)
     return Children{inner, container};
   Art& group = maker_.Group(container);
   maker_.SetLook(group, style.opacity, !style.displayed, locked);
-  Record(element, group, container);
+  auto source = std::make_shared<ArtSource>();
+  source->parent = outer.user;
+  source->inner = inner.user;
+  if (!standsIn) {
+    source->name = element.name();
+    source->attributes = Attributes(element);
+  } else {
+    source->parent = source->inner;
+  }
+  Record(element, group, container, std::move(source));
   return Children{inner, &group};
 }
 
-void Importer::Shape(const pugi::xml_node& element, const Context& inner, const ElementStyle& style,
-                     Art* container, std::vector<std::string>& problems) {
+void Importer::Shape(const pugi::xml_node& element, const Context& outer, const Context& inner,
+                     const ElementStyle& style, Art* container,
+                     std::vector<std::string>& problems) {
   const std::string tag = Tag(element.name());
   ShapeOutline shape = *ReadShape(element, inner.viewport, budget_);
   if (shape.outline.empty()) {
     Warn(element,
-         tag + " skipped: " + (shape.problem.empty() ? "it draws nothing" : shape.problem));
+         tag + " kept as it is: " + (shape.problem.empty() ? "it draws nothing" : shape.problem));
+    Keep(element, outer, container, true);
     return;
   }
   if (!shape.problem.empty()) problems.push_back(shape.problem + "; drawn up to there");
   const auto longest = std::ranges::max_element(
       shape.outline, {}, [](const Subpath& subpath) { return subpath.points.size(); });
   if (longest->points.size() > static_cast<std::size_t>(Document::kMaxSegments)) {
-    Warn(element, tag + " skipped: a subpath has more than " +
+    Warn(element, tag + " kept as it is: a subpath has more than " +
                       std::to_string(Document::kMaxSegments) + " anchors");
+    Keep(element, outer, container, true);
     return;
   }
   ElementStyle drawn = style;
@@ -207,10 +234,63 @@ void Importer::Shape(const pugi::xml_node& element, const Context& inner, const 
   const double opacity = PathOpacity(drawn, problems);
   Art& art = maker_.Shape(shape.outline, inner.toPage, paint, container);
   maker_.SetLook(art, opacity, !style.displayed || !style.inherited.visible, IsLocked(element));
-  Record(element, art, container);
+  std::shared_ptr<ArtSource> source = Source(element, outer, inner);
+  // What the host ignores stays among the attributes a path written anew keeps; what it
+  // approximates (a paint, path data read up to an error) would be lost.
+  std::ranges::copy_if(problems, std::back_inserter(source->losses), [](const std::string& p) {
+    return !p.ends_with(" is not supported; ignored");
+  });
+  Record(element, art, container, std::move(source));
 }
 
-void Importer::Record(const pugi::xml_node& element, Art& art, Art* container) {
+std::shared_ptr<ArtSource> Importer::Source(const pugi::xml_node& node, const Context& outer,
+                                            const Context& inner) const {
+  auto source = std::make_shared<ArtSource>();
+  source->name = node.type() == pugi::node_comment ? "#comment" : node.name();
+  source->markup = Markup(node);
+  source->attributes = Attributes(node);
+  source->parent = outer.user;
+  source->inner = inner.user;
+  return source;
+}
+
+void Importer::Keep(const pugi::xml_node& node, const Context& context, Art* container,
+                    bool drawn) {
+  std::shared_ptr<ArtSource> source = Source(node, context, context);
+  // What stands at the top of the drawing and draws nothing stays there, between the layers.
+  if (!container && node.parent() == root_ && !drawn) {
+    drawing_.nodes.push_back({std::move(source->markup), LayersBefore()});
+    return;
+  }
+  if (drawn) {
+    const auto counted = std::ranges::find(import_.kept, source->name,
+                                           &std::pair<std::string, int>::first);
+    if (counted == import_.kept.end())
+      import_.kept.emplace_back(source->name, 1);
+    else
+      ++counted->second;
+  }
+  Art* kept = nullptr;
+  if (document_.NewKeptArt(source, container, &kept) != kStatusOk)
+    throw SvgError("the document refused to keep " + Tag(source->name));
+  if (node.type() == pugi::node_element) Record(node, *kept, container, nullptr);
+}
+
+std::size_t Importer::LayersBefore() const {
+  if (!layerStarted_) return 0;
+  const auto& layers = document_.Layers();
+  for (std::size_t i = 0; i < layers.size(); ++i)
+    if (layers[i].get() == &document_.CurrentLayer()) return i + 1;
+  return layers.size();
+}
+
+void Importer::Record(const pugi::xml_node& element, Art& art, Art* container,
+                      std::shared_ptr<ArtSource> source) {
+  if (source) {
+    source->fingerprint = ArtFingerprint(art);
+    if (document_.SetSource(art, std::move(source)) != kStatusOk)
+      throw SvgError("the document refused the source of " + Tag(element.name()));
+  }
   const ArtHandle handle = Document::HandleOf(art);
   if (!container) import_.art.push_back(handle);
   const pugi::xml_attribute id = element.attribute("id");
@@ -218,7 +298,8 @@ void Importer::Record(const pugi::xml_node& element, Art& art, Art* container) {
     Warn(element, "id '" + std::string(id.value()) + "' is used again; it names the first only");
 }
 
-void Importer::StartLayer(const pugi::xml_node& element) {
+void Importer::StartLayer(const pugi::xml_node& element, const Context& outer,
+                          const Context& inner) {
   std::string name = element.attribute("inkscape:label").value();
   if (name.empty()) name = element.attribute("data-name").value();
   if (name.empty()) name = element.attribute("id").value();
@@ -230,6 +311,13 @@ void Importer::StartLayer(const pugi::xml_node& element) {
     throw SvgError("cannot add a layer for the drawing's layer '" + name + "'");
   if (!name.empty() && document_.SetLayerName(*layer, name) != kStatusOk)
     throw SvgError("cannot name the layer '" + name + "'");
+  auto source = std::make_shared<ArtSource>();
+  source->name = element.name();
+  source->attributes = Attributes(element);
+  source->parent = outer.user;
+  source->inner = inner.user;
+  if (document_.SetLayerSource(*layer, std::move(source)) != kStatusOk)
+    throw SvgError("cannot keep the layer '" + name + "'");
   layerStarted_ = true;
 }
 

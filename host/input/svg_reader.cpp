@@ -56,7 +56,11 @@ SvgImport ReadSvg(std::string_view text, Document& document) {
   if (expanded) text = *expanded;
   pugi::xml_document xml;
   const pugi::xml_parse_result parsed =
-      xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+      // Comments and the white space of mixed content are kept with what is written back.
+      xml.load_buffer(text.data(), text.size(),
+                      pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata |
+                          pugi::parse_pi | pugi::parse_doctype,
+                      pugi::encoding_auto);
   // Offsets count bytes of the text as given only when it needed no conversion.
   const svg::LineIndex lines =
       parsed.encoding == pugi::encoding_utf8 ? svg::LineIndex(text) : svg::LineIndex();
@@ -91,15 +95,34 @@ SvgImport ReadSvg(std::string_view text, Document& document) {
   // page height the document holds (a float), so that the page's top edge maps back exactly.
   const svg::Affine flip{1.0, 0.0, 0.0, -1.0, 0.0, static_cast<float>(page.height)};
   SvgImport import;
+  DrawingSource drawing;
   document.Atomically([&] {
-    svg::Importer(document, ids, sheet, lines, log, import).Run(root, flip * setup.toOuter, setup.content);
+    svg::Importer importer(document, ids, sheet, lines, log, import);
+    importer.Run(root, flip * setup.toOuter, setup.content);
+    drawing = importer.TakeDrawing();
     return kStatusOk;
   });
+  drawing.toPage = setup.toOuter;
+  for (pugi::xml_node node = xml.first_child(); node; node = node.next_sibling()) {
+    if (node == root || node.type() == pugi::node_pcdata) continue;
+    (node.offset_debug() < root.offset_debug() ? drawing.before : drawing.after)
+        .push_back(svg::Markup(node));
+  }
+  document.SetDrawing(std::move(drawing));
   document.SetPageSize(static_cast<float>(page.width), static_cast<float>(page.height));
   if (setup.size) document.SetFrame(FrameOf(root, flip * setup.toOuter));
   if (!sheet.Empty()) document.SetHasStyleSheets(true);
   import.warnings = log.Take();
   return import;
+}
+
+std::string KeptSummary(const SvgImport& import) {
+  std::string summary;
+  for (const auto& [name, count] : import.kept) {
+    if (!summary.empty()) summary += ", ";
+    summary += std::to_string(count) + " " + name;
+  }
+  return summary;
 }
 
 SvgImport ReadSvgFile(const std::filesystem::path& path, Document& document) {

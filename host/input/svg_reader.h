@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/document/document.h"
@@ -21,6 +22,9 @@ struct SvgImport {
   std::map<std::string, ArtHandle, std::less<>> ids;
   // The art made at the top level of the layers it went to, bottom first.
   std::vector<ArtHandle> art;
+  // Drawn elements kept as they are, not turned into art a filter edits, by element name in
+  // the order first met, with their counts.
+  std::vector<std::pair<std::string, int>> kept;
 };
 
 // Sets the page from the outermost <svg> (width and height in px, pt, pc, in, mm or cm, one
@@ -44,5 +48,8 @@ SvgImport ReadSvg(std::string_view text, Document& document);
 
 // ReadSvg of a file, which is refused before it is read whole when it is too large.
 SvgImport ReadSvgFile(const std::filesystem::path& path, Document& document);
+
+// "1 text, 2 image" from an import's kept list; empty when nothing was kept.
+std::string KeptSummary(const SvgImport& import);
 
 }  // namespace host

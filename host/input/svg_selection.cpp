@@ -1,5 +1,7 @@
 #include "host/input/svg_selection.h"
 
+#include "host/document/art_matching.h"
+
 namespace host {
 
 bool HiddenOrLocked(const Art& art) {
@@ -28,6 +30,13 @@ std::vector<std::string> SelectImported(Document& document, const SvgImport& imp
       refused.push_back("has no element with id '" + id + "'");
   }
   return refused;
+}
+
+bool SelectionHoldsEditableArt(const Document& document) {
+  constexpr MatchSpec kEditable[] = {{kArtPath, kArtSelected, kArtSelected},
+                                     {kArtCompoundPath, kArtSelected, kArtSelected},
+                                     {kArtEnvelope, kArtSelected, kArtSelected}};
+  return !MatchingArt(document, kEditable).empty();
 }
 
 }  // namespace host

@@ -20,4 +20,8 @@ std::vector<std::string> SelectImported(Document& document, const SvgImport& imp
 // Whether art is hidden or locked, itself or by a group around it.
 bool HiddenOrLocked(const Art& art);
 
+// Whether the selection holds art a filter can change (a path, a compound path, an envelope),
+// not only art the host keeps as it is.
+bool SelectionHoldsEditableArt(const Document& document);
+
 }  // namespace host

@@ -22,6 +22,9 @@ IdIndex IndexElements(const pugi::xml_node& root, const LineIndex& lines) {
   int depth = 1;
   pugi::xml_node node = root;
   for (;;) {
+    // Comments count with the elements: the document keeps each of them as art.
+    if (node.type() == pugi::node_comment && ++elements > kMaxElements)
+      Refuse("more than " + std::to_string(kMaxElements) + " elements", node, lines);
     if (node.type() == pugi::node_element) {
       if (++elements > kMaxElements)
         Refuse("more than " + std::to_string(kMaxElements) + " elements", node, lines);

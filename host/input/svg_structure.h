@@ -13,8 +13,9 @@ namespace host::svg {
 using IdIndex = std::unordered_map<std::string_view, pugi::xml_node>;
 
 // Walks every node under root without recursion, however deep the file, so that a later,
-// recursive pass can rely on the bounds: throws SvgError past kMaxElements elements or past
-// kMaxDepth levels of nesting, naming the line where the walk stopped.
+// recursive pass can rely on the bounds: throws SvgError past kMaxElements elements (comments
+// counted among them) or past kMaxDepth levels of nesting, naming the line where the walk
+// stopped.
 IdIndex IndexElements(const pugi::xml_node& root, const LineIndex& lines);
 
 }  // namespace host::svg

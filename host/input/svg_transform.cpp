@@ -8,13 +8,6 @@
 
 namespace host::svg {
 
-double Affine::LengthScale() const { return std::sqrt(std::fabs(a * d - b * c)); }
-
-Affine operator*(const Affine& o, const Affine& i) {
-  return {o.a * i.a + o.c * i.b, o.b * i.a + o.d * i.b,       o.a * i.c + o.c * i.d,
-          o.b * i.c + o.d * i.d, o.a * i.e + o.c * i.f + o.e, o.b * i.e + o.d * i.f + o.f};
-}
-
 Affine Translation(double x, double y) { return {1.0, 0.0, 0.0, 1.0, x, y}; }
 Affine Scaling(double x, double y) { return {x, 0.0, 0.0, y, 0.0, 0.0}; }
 

@@ -29,7 +29,8 @@ std::string_view ArtTypeName(std::int16_t type) {
       {kArtGroup, "group"},
       {kArtPath, "path"},
       {kArtCompoundPath, "compoundPath"},
-      {kArtEnvelope, "envelope"}};
+      {kArtEnvelope, "envelope"},
+      {kArtKept, "kept"}};
   for (const auto& [code, name] : kNames)
     if (code == type) return name;
   return "unknown";
@@ -175,6 +176,10 @@ void WriteArt(const Art& art, JsonWriter& json) {
   json.Number(art.Opacity());
   json.Key("artStyle");
   json.String(art.ArtStyleName());
+  if (art.Type() == kArtKept) {
+    json.Key("element");
+    json.String(art.Source()->name);
+  }
   if (art.Type() == kArtPath) WriteSegments(art, json);
   if (art.Type() == kArtPath || art.Type() == kArtCompoundPath) WritePaint(art.Style(), json);
   if (art.Envelope()) WriteEnvelope(*art.Envelope(), json);

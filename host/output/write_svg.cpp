@@ -1,11 +1,14 @@
 #include "host/output/write_svg.h"
 
-#include <cmath>
+#include <algorithm>
+#include <charconv>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "host/document/envelope_warp.h"
+#include "host/geometry/affine.h"
 #include "host/geometry/bezier.h"
 #include "host/output/number_text.h"
 #include "host/output/srgb.h"
@@ -25,43 +28,130 @@ std::string FloatText(float value) {
   return text;
 }
 
+bool Listed(std::span<const std::string_view> names, std::string_view name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+// Attributes that give the page of the outermost <svg>.
+constexpr std::string_view kRootAttributes[] = {"width", "height", "viewBox"};
+
+// Attributes and style properties of an element read from a drawing that a path written anew
+// replaces: its geometry (now in d, in the element's own user space) and the paint and look that
+// the writer gives every path.
+constexpr std::string_view kRewritten[] = {
+    "d",          "x",           "y",         "width",          "height",
+    "rx",         "ry",          "cx",        "cy",             "r",
+    "x1",         "y1",          "x2",        "y2",             "points",
+    "pathLength", "fill",        "fill-rule", "fill-opacity",   "stroke",
+    "stroke-width", "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "stroke-opacity",
+    "opacity",    "display",     "visibility", "inkscape:original-d", "inkscape:path-effect"};
+
+// A drawing program's description of the geometry (Inkscape's node types, its arcs and stars),
+// stale once the path is written anew; its lock stays.
+bool RewrittenAttribute(std::string_view name) {
+  return Listed(kRewritten, name) ||
+         (name.starts_with("sodipodi:") && name != "sodipodi:insensitive");
+}
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first);
+}
+
+// The declarations of a style attribute that the writer does not replace.
+std::string KeptDeclarations(std::string_view style) {
+  std::string kept;
+  while (!style.empty()) {
+    const std::size_t end = std::min(style.find(';'), style.size());
+    const std::string_view declaration = Trim(style.substr(0, end));
+    style.remove_prefix(std::min(end + 1, style.size()));
+    const std::size_t colon = declaration.find(':');
+    if (declaration.empty() ||
+        (colon != std::string_view::npos && Listed(kRewritten, Trim(declaration.substr(0, colon)))))
+      continue;
+    if (!kept.empty()) kept += ';';
+    kept += declaration;
+  }
+  return kept;
+}
+
+void AppendDouble(std::string& text, double value) {
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text.append(digits, end);
+}
+
+std::string MatrixText(const geometry::Affine& m) {
+  std::string text = "matrix(";
+  for (const double value : {m.a, m.b, m.c, m.d, m.e, m.f}) {
+    if (text.back() != '(') text += ' ';
+    AppendDouble(text, value);
+  }
+  return text + ')';
+}
+
 class SvgWriter {
  public:
   SvgWriter(std::ostream& out, const SvgArtIds& ids) : out_(out), ids_(ids) {}
 
   void WriteDocument(const Document& doc) {
-    frame_ = doc.Frame() ? *doc.Frame() : PointsFrame(doc);
+    pageHeight_ = doc.PageHeight();
+    drawing_ = &doc.Drawing();
     paintInStyle_ = doc.HasStyleSheets();
-    lineScale_ = std::sqrt(std::abs(frame_.a * frame_.d - frame_.b * frame_.c));
-    out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" << kInkscapeNamespace
-         << '"';
-    const std::pair<const char*, const std::string&> sizes[] = {
-        {"width", frame_.width},
-        {"height", frame_.height},
-        {"viewBox", frame_.viewBox},
-        {"preserveAspectRatio", frame_.preserveAspectRatio}};
-    for (const auto& [name, text] : sizes)
-      if (!text.empty()) WriteAttribute(name, text);
+    out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    for (const std::string& node : drawing_->before) WriteMarkup(node);
+    WriteRoot(doc);
     Enter();
     WriteSymbols(doc);
     WriteLayers(doc);
+    WriteDrawingNodes(doc.Layers().size(), SIZE_MAX);
     Close("svg");
+    for (const std::string& node : drawing_->after) WriteMarkup(node);
   }
 
  private:
-  // A page in points: width and height with their unit, so that it opens at its size.
+  // A new page in points: width and height with their unit, so that it opens at its size.
   static PageFrame PointsFrame(const Document& doc) {
     PageFrame frame;
     frame.width = FloatText(doc.PageWidth()) + "pt";
     frame.height = FloatText(doc.PageHeight()) + "pt";
     frame.viewBox = "0 0 " + FloatText(doc.PageWidth()) + ' ' +
                     FloatText(doc.PageHeight());
-    frame.f = doc.PageHeight();
     return frame;
   }
 
-  // Definitions only: no art of this host places a symbol.
+  // The outermost <svg>: a drawing read from a file keeps its size, viewBox and every other
+  // attribute as they came, and its art is written in its own user space; a new document's page
+  // is given in points.
+  void WriteRoot(const Document& doc) {
+    const auto given = [&](std::string_view name) {
+      return std::ranges::any_of(drawing_->attributes,
+                                 [&](const SourceAttribute& a) { return a.name == name; });
+    };
+    const bool keepsPage = given("width") || given("height") || given("viewBox");
+    Open("svg");
+    if (!given("xmlns")) WriteAttribute("xmlns", "http://www.w3.org/2000/svg");
+    if (!given("xmlns:inkscape")) WriteAttribute("xmlns:inkscape", kInkscapeNamespace);
+    if (keepsPage) {
+      frame_ = rootFrame_ = drawing_->toPage;
+    } else {
+      // A new page: in the unit it was given in, else in points, so that it opens at its size.
+      const PageFrame page = doc.Frame() ? *doc.Frame() : PointsFrame(doc);
+      const std::pair<const char*, const std::string&> sizes[] = {
+          {"width", page.width},
+          {"height", page.height},
+          {"viewBox", page.viewBox},
+          {"preserveAspectRatio", page.preserveAspectRatio}};
+      for (const auto& [name, text] : sizes)
+        if (!text.empty()) WriteAttribute(name, text);
+    }
+    for (const SourceAttribute& attribute : drawing_->attributes)
+      if (keepsPage || !Listed(kRootAttributes, attribute.name))
+        WriteAttribute(attribute.name, attribute.value);
+  }
+
+  // The symbols' definitions, in the user space of the page's art.
   void WriteSymbols(const Document& doc) {
     if (doc.Symbols().empty()) return;
     Open("defs");
@@ -69,7 +159,8 @@ class SvgWriter {
     int n = 0;
     for (const auto& symbol : doc.Symbols()) {
       Open("symbol");
-      out_ << " id=\"symbol-" << ++n << "\" overflow=\"visible\"";
+      symbolIds_.emplace(symbol.get(), ++n);
+      out_ << " id=\"symbol-" << n << "\" overflow=\"visible\"";
       WriteName(symbol->Name());
       Enter();
       WriteList(symbol->Definition());
@@ -78,9 +169,26 @@ class SvgWriter {
     Close("defs");
   }
 
+  // The drawing's top-level nodes that came before layer `from` up to `to`.
+  void WriteDrawingNodes(std::size_t from, std::size_t to) {
+    for (const DrawingSource::Node& node : drawing_->nodes)
+      if (node.beforeLayer >= from && node.beforeLayer <= to) WriteMarkup(node.markup);
+  }
+
+  void WriteMarkup(std::string_view markup) {
+    Indent();
+    out_ << markup << '\n';
+  }
+
   void WriteLayers(const Document& doc) {
     int n = 0;
     for (const auto& layer : doc.Layers()) {
+      WriteDrawingNodes(n, n);
+      if (const auto& source = layer->Source()) {
+        ++n;
+        Placed(*source, [&] { WriteElement(*source, [&] { WriteList(layer->Contents()); }); });
+        continue;
+      }
       Open("g");
       out_ << " id=\"layer-" << ++n << '"';
       WriteName(layer->Name());
@@ -88,7 +196,8 @@ class SvgWriter {
       out_ << " inkscape:groupmode=\"layer\"";
       WriteAttribute("inkscape:label", layer->Name());
       Enter();
-      WriteList(layer->Contents());
+      // The drawing's art in the drawing's own user space, placed once for the whole layer.
+      Placed(ArtSource{}, [&] { WriteList(layer->Contents()); });
       Close("g");
     }
   }
@@ -143,7 +252,60 @@ class SvgWriter {
     for (const Art* art = list.Bottom(); art; art = art->Above()) WriteArt(*art);
   }
 
+  // Where a source element's parent user space lies, in the written user space of the page.
+  geometry::Affine Frame(const geometry::Affine& user) const { return drawing_->toPage * user; }
+
+  // Calls write with the element placed where its parent's user space was: inside a group that
+  // maps that space onto the one being written, when they differ (art moved out of its group).
+  template <typename Write>
+  void Placed(const ArtSource& source, const Write& write) {
+    const geometry::Affine parent = Frame(source.parent);
+    if (parent == frame_) {
+      write();
+      return;
+    }
+    Open("g");
+    WriteAttribute("transform", MatrixText(geometry::Inverse(frame_) * parent));
+    Enter();
+    const geometry::Affine outer = frame_;
+    frame_ = parent;
+    write();
+    frame_ = outer;
+    Close("g");
+  }
+
+  // The element with its attributes as they came and, inside it in its user space, what
+  // writeContent writes. A source without a name stands for no element of its own.
+  template <typename WriteContent>
+  void WriteElement(const ArtSource& source, const WriteContent& writeContent) {
+    const geometry::Affine outer = frame_;
+    frame_ = Frame(source.inner);
+    if (source.name.empty()) {
+      writeContent();
+    } else {
+      Open(source.name);
+      for (const SourceAttribute& attribute : source.attributes)
+        WriteAttribute(attribute.name, attribute.value);
+      Enter();
+      writeContent();
+      Close(source.name);
+    }
+    frame_ = outer;
+  }
+
   void WriteArt(const Art& art) {
+    if (const auto& source = art.Source()) {
+      // Inside an unexpanded envelope art is drawn warped, so only kept art goes as it came.
+      if (art.Type() == kArtGroup) {
+        Placed(*source, [&] { WriteElement(*source, [&] { WriteList(art.Children()); }); });
+        return;
+      }
+      if (art.Type() == kArtKept || (warps_.empty() && AsRead(art))) {
+        Placed(*source, [&] { WriteMarkup(source->markup); });
+        return;
+      }
+    }
+    if (WriteInstance(art)) return;
     switch (art.Type()) {
       case kArtPath:
       case kArtCompoundPath:
@@ -153,6 +315,20 @@ class SvgWriter {
         WriteContainer(art);
         break;
     }
+  }
+
+  // Art that is still as the definition of the symbol it was made into is written as a <use> of
+  // the symbol, which draws it in the same place: the definition holds its paint and look.
+  bool WriteInstance(const Art& art) {
+    const auto symbol = symbolIds_.find(art.InstanceOf());
+    if (symbol == symbolIds_.end() || !warps_.empty() || frame_ != rootFrame_) return false;
+    const Art* definition = symbol->first->Definition().Bottom();
+    if (!definition || ArtFingerprint(*definition) != ArtFingerprint(art)) return false;
+    Open("use");
+    out_ << " href=\"#symbol-" << symbol->second << '"';
+    if (const auto id = ids_.find(&art); id != ids_.end()) WriteAttribute("id", id->second);
+    out_ << "/>\n";
+    return true;
   }
 
   void WriteContainer(const Art& art) {
@@ -167,6 +343,21 @@ class SvgWriter {
   }
 
   void WritePath(const Art& art) {
+    if (const auto& source = art.Source()) {
+      Placed(*source, [&] {
+        const geometry::Affine outer = frame_;
+        frame_ = Frame(source->inner);
+        WritePathElement(art, source.get());
+        frame_ = outer;
+      });
+      return;
+    }
+    WritePathElement(art, nullptr);
+  }
+
+  // A path in the user space frame_ maps to the page; source: the element it was read from,
+  // whose other attributes it keeps.
+  void WritePathElement(const Art& art, const ArtSource* source) {
     const bool compound = art.Type() == kArtCompoundPath;
     std::size_t anchors = art.Segments().size();
     for (const Art* m = art.Children().Bottom(); compound && m; m = m->Above())
@@ -184,14 +375,33 @@ class SvgWriter {
     out_ << '"';
     WritePaint(art.Style());
     WriteCommon(art);
+    if (source) WriteKeptAttributes(*source);
     out_ << "/>\n";
   }
 
+  // The attributes of the element a path was read from that the path keeps when written anew.
+  void WriteKeptAttributes(const ArtSource& source) {
+    for (const SourceAttribute& attribute : source.attributes) {
+      if (RewrittenAttribute(attribute.name)) continue;
+      if (attribute.name != "style") {
+        WriteAttribute(attribute.name, attribute.value);
+      } else if (const std::string style = KeptDeclarations(attribute.value); !style.empty()) {
+        WriteAttribute("style", style);
+      }
+    }
+  }
+
   void AppendPoint(const RealPoint& p) {
-    const PageFrame& m = frame_;
-    output::AppendFloat(pathText_, static_cast<float>(m.a * p.h + m.c * p.v + m.e));
+    if (frame_ == geometry::Affine{}) {
+      output::AppendFloat(pathText_, p.h);
+      pathText_ += ' ';
+      output::AppendFloat(pathText_, pageHeight_ - p.v);
+      return;
+    }
+    const geometry::Vec2 q = geometry::Inverse(frame_).Apply({p.h, pageHeight_ - double{p.v}});
+    output::AppendFloat(pathText_, static_cast<float>(q.x));
     pathText_ += ' ';
-    output::AppendFloat(pathText_, static_cast<float>(m.b * p.h + m.d * p.v + m.f));
+    output::AppendFloat(pathText_, static_cast<float>(q.y));
   }
 
   // One subpath: the curves through the anchors, straight where both handles lie on them. The
@@ -233,14 +443,19 @@ class SvgWriter {
     const auto stroke = style.strokePaint && style.strokeWidth > 0.0f
                             ? output::ToSrgb(style.strokeColor)
                             : std::nullopt;
-    const float width = static_cast<float>(style.strokeWidth * lineScale_);
+    const double scale = frame_.LengthScale();
+    const float width = scale > 0.0 && scale != 1.0 ? static_cast<float>(style.strokeWidth / scale)
+                                                    : style.strokeWidth;
     if (paintInStyle_) return WritePaintStyle(style, fill, stroke, width);
     WriteColorAttribute("fill", fill);
     if (style.evenOddFill) out_ << " fill-rule=\"evenodd\"";
     WriteColorAttribute("stroke", stroke);
     if (!stroke) return;
     out_ << " stroke-width=\"";
-    WriteFloat(out_, width);
+    // In the user space being written, whose lengths frame_ scales onto the page.
+    const double scale = frame_.LengthScale();
+    WriteFloat(out_, scale > 0.0 && scale != 1.0 ? static_cast<float>(style.strokeWidth / scale)
+                                                 : style.strokeWidth);
     out_ << '"';
     if (style.lineCap != 0) out_ << " stroke-linecap=\"" << kCaps[style.lineCap] << '"';
     if (style.lineJoin != 0) out_ << " stroke-linejoin=\"" << kJoins[style.lineJoin] << '"';
@@ -270,8 +485,10 @@ class SvgWriter {
   }
 
   void WriteCommon(const Art& art) {
-    // The writer's own ids name layers and symbols; an input's id of that form is left out.
-    if (const auto id = ids_.find(&art); id != ids_.end() && !id->second.starts_with("layer-") &&
+    // The writer's own ids name layers and symbols; an input's id of that form is left out. Art
+    // read from a drawing keeps its id among the attributes of its element.
+    if (const auto id = ids_.find(&art); !art.Source() && id != ids_.end() &&
+                                         !id->second.starts_with("layer-") &&
                                          !id->second.starts_with("symbol-"))
       WriteAttribute("id", id->second);
     if (art.Opacity() != 1.0f) {
@@ -287,9 +504,8 @@ class SvgWriter {
 
   std::ostream& out_;
   const SvgArtIds& ids_;
-  PageFrame frame_;
-  double lineScale_ = 1.0;  // of the frame's map, for stroke widths
-  bool paintInStyle_ = false;
+    // In the user space being written, whose lengths frame_ scales onto the page.
+    WriteFloat(out_, width);
   WarpChain warps_;  // of the envelopes being written, innermost first
   int depth_ = 0;
   std::string pathText_;  // reused, so that its capacity is kept from path to path

@@ -264,7 +264,8 @@ TEST_F(CommandLineTest, TheInputsIdsStayOnTheArtThatSurvives) {
   ASSERT_EQ(kept.code, 0) << kept.err;
   const std::string svg = Read("kept.svg");
   for (const char* id : {"id=\"box\"", "id=\"pair\"", "id=\"dot\""}) EXPECT_NE(svg.find(id), std::string::npos) << id;
-  EXPECT_EQ(svg.find("id=\"layer-7\""), std::string::npos) << "the writer's own form of id is left out";
+  EXPECT_NE(svg.find(R"(<rect id="layer-7" width="1" height="1"/>)"), std::string::npos)
+      << "untouched art is written back as it came";
 
   const Outcome warped = Run({"morfle", "in.svg", "--seed", "1", "--select", "box", "-o", "warped.svg"});
   ASSERT_EQ(warped.code, 0) << warped.err;

@@ -133,6 +133,8 @@ const HostileCase kHostileCases[] = {
      "line 256: elements nested more than 256 levels deep"},
     {"TooManyElements", [] { return Svg(Repeat("<g/>", 1'000'001)); },
      "line 1: more than 1000000 elements"},
+    {"TooManyComments", [] { return Svg(Repeat("<!---->", 1'000'001)); },
+     "line 1: more than 1000000 elements"},
     {"PathOfTwoMillionSegments",
      [] { return AfterARect("<path d=\"M 0 0" + Repeat(" L 1 1", 2'000'000) + "\"/>"); },
      "line 1: the drawing has more than 1000000 path segments"},

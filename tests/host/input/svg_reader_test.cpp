@@ -1,5 +1,5 @@
-// Reading whole drawings: document order and groups, ids and selection, layers, warnings
-// about what was skipped, files, and the sample drawing.
+// Reading whole drawings: document order and groups, ids and selection, layers, what is kept
+// as it is, warnings, files, and the sample drawing.
 #include "host/input/svg_reader.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +97,7 @@ TEST_F(SvgDocumentTest, ArtBeforeTheFirstLayerKeepsItsPlaceBelowIt) {
   EXPECT_EQ(Members(doc.Layers()[1]->Contents()).size(), 1u);
 }
 
-TEST_F(SvgDocumentTest, WarnsOnceForEachKindOfSkippedElementWithItsFirstLine) {
+TEST_F(SvgDocumentTest, KeepsWhatItDoesNotTurnIntoArtAndCountsWhatIsDrawn) {
   const host::SvgImport import = Read(R"(<svg width="10" height="10" xmlns:x="x">
   <title>t</title><desc>d</desc><metadata/><x:private/>
   <defs><clipPath id="c"><rect width="1" height="1"/></clipPath></defs>
@@ -109,13 +109,20 @@ TEST_F(SvgDocumentTest, WarnsOnceForEachKindOfSkippedElementWithItsFirstLine) {
   <blink/>
   <rect id="a" width="1" height="1"/><rect id="a" width="1" height="1"/>
 </svg>)");
-  EXPECT_EQ(Warnings(import),
-            "line 4: <text> skipped: text is not supported (2 times)\n"
-            "line 5: <image> skipped: images are not supported\n"
-            "line 7: <use> skipped: references to other elements are not supported\n"
-            "line 9: <blink> skipped: unknown element\n"
-            "line 10: id 'a' is used again; it names the first only\n");
-  EXPECT_EQ(TopArt().size(), 2u);
+  EXPECT_EQ(Warnings(import), "line 10: id 'a' is used again; it names the first only\n");
+  EXPECT_EQ(host::KeptSummary(import), "2 text, 1 image, 1 use");
+  std::vector<std::string> kept;
+  for (const host::Art* art : TopArt())
+    if (art->Type() == host::kArtKept) kept.push_back(art->Source()->name);
+  EXPECT_EQ(kept, (std::vector<std::string>{"text", "image", "text", "use"}))
+      << "drawn elements keep their place in paint order; the rest stands beside the layers";
+  std::vector<std::string> beside;
+  for (const auto& node : doc.Drawing().nodes) beside.push_back(node.markup);
+  EXPECT_EQ(beside, (std::vector<std::string>{
+                        "<title>t</title>", "<desc>d</desc>", "<metadata/>", "<x:private/>",
+                        R"(<defs><clipPath id="c"><rect width="1" height="1"/></clipPath></defs>)",
+                        "<style>path { fill: red }</style>", "<blink/>"}));
+  EXPECT_EQ(TopArt().size(), 6u);
 }
 
 TEST_F(SvgDocumentTest, SelectsAllTheArtOrTheArtNamed) {

@@ -101,7 +101,7 @@ struct SkippedShapeCase {
   const char* name;
   const char* element;
   const char* warning;
-  const char* drawn;  // what is drawn anyway; empty when the element is skipped
+  const char* drawn;  // what is drawn anyway; empty when the element is kept as it is
 };
 
 class SkippedShapeTest : public SvgDocumentTest,
@@ -113,17 +113,18 @@ TEST_P(SkippedShapeTest, WarnsAndDrawsWhatItCan) {
   if (*GetParam().drawn)
     EXPECT_EQ(OnlyPathText(), GetParam().drawn);
   else
-    EXPECT_TRUE(TopArt().empty());
+    ASSERT_EQ(TopArt().size(), 1u) << "the element is kept, not turned into art";
+  if (!*GetParam().drawn) EXPECT_EQ(TopArt()[0]->Type(), host::kArtKept);
 }
 
 const SkippedShapeCase kSkippedShapeCases[] = {
-    {"NegativeWidth", R"(<rect width="-5" height="10"/>)", "<rect> skipped: negative width", ""},
-    {"ZeroHeight", R"(<rect width="5" height="0"/>)", "<rect> skipped: it draws nothing", ""},
-    {"NoRadius", R"(<circle cx="5" cy="5"/>)", "<circle> skipped: it draws nothing", ""},
-    {"RadiusNotALength", R"(<circle r="big"/>)", "<circle> skipped: r 'big' is not a length", ""},
+    {"NegativeWidth", R"(<rect width="-5" height="10"/>)", "<rect> kept as it is: negative width", ""},
+    {"ZeroHeight", R"(<rect width="5" height="0"/>)", "<rect> kept as it is: it draws nothing", ""},
+    {"NoRadius", R"(<circle cx="5" cy="5"/>)", "<circle> kept as it is: it draws nothing", ""},
+    {"RadiusNotALength", R"(<circle r="big"/>)", "<circle> kept as it is: r 'big' is not a length", ""},
     {"FontRelativeUnit", R"(<rect width="2em" height="1"/>)",
-     "<rect> skipped: width '2em' is not a length", ""},
-    {"EmptyPath", R"(<path d=""/>)", "<path> skipped: it draws nothing", ""},
+     "<rect> kept as it is: width '2em' is not a length", ""},
+    {"EmptyPath", R"(<path d=""/>)", "<path> kept as it is: it draws nothing", ""},
     {"PathDataError", R"(<path d="M 0 0 L 10 0 L 10"/>)",
      "<path>: path data: expected a number at offset 17; drawn up to there", "M 0 0 L 10 0"},
     {"OddPointCount", R"(<polyline points="0 0 10 0 10"/>)",
@@ -134,13 +135,15 @@ const SkippedShapeCase kSkippedShapeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Shapes, SkippedShapeTest, ::testing::ValuesIn(kSkippedShapeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SvgDocumentTest, ASubpathLongerThanAPathMayBeIsSkipped) {
+TEST_F(SvgDocumentTest, ASubpathLongerThanAPathMayBeIsKeptAsItIs) {
   std::string d = "M 0 0";
   for (int i = 1; i <= host::Document::kMaxSegments; ++i) d += " L " + std::to_string(i) + " 1";
   const host::SvgImport import =
       Read(Svg("<path d=\"" + d + "\"/><rect width=\"1\" height=\"1\"/>"));
-  EXPECT_EQ(Warnings(import), "line 1: <path> skipped: a subpath has more than 32767 anchors\n");
-  EXPECT_EQ(TopArt().size(), 1u) << "the rest is read";
+  EXPECT_EQ(Warnings(import), "line 1: <path> kept as it is: a subpath has more than 32767 anchors\n");
+  ASSERT_EQ(TopArt().size(), 2u) << "the rest is read";
+  EXPECT_EQ(TopArt()[0]->Type(), host::kArtKept);
+  EXPECT_EQ(TopArt()[1]->Type(), kArtPath);
 }
 
 }  // namespace

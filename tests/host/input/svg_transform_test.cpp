@@ -71,11 +71,12 @@ TEST_F(SvgDocumentTest, TransformsOfGroupsAndElementsCompose) {
   EXPECT_EQ(PageText(rect, doc.PageHeight()), "M 8 2 L 8 4 L 4 4 L 4 2 Z");
 }
 
-TEST_F(SvgDocumentTest, AMalformedTransformSkipsItsElement) {
+TEST_F(SvgDocumentTest, AMalformedTransformKeepsItsElementAsItIs) {
   const host::SvgImport import =
       Read(Svg(R"(<rect transform="rotate(" width="1" height="1"/><circle r="1"/>)"));
-  EXPECT_EQ(Warnings(import), "line 1: <rect> skipped: transform 'rotate(' is malformed\n");
-  ASSERT_EQ(TopArt().size(), 1u);
+  EXPECT_EQ(Warnings(import), "line 1: <rect> kept as it is: transform 'rotate(' is malformed\n");
+  ASSERT_EQ(TopArt().size(), 2u);
+  EXPECT_EQ(TopArt()[0]->Type(), host::kArtKept);
 }
 
 struct WidthCase {
