@@ -443,6 +443,7 @@ class SvgWriter {
     const auto stroke = style.strokePaint && style.strokeWidth > 0.0f
                             ? output::ToSrgb(style.strokeColor)
                             : std::nullopt;
+    // In the user space being written, whose lengths frame_ scales onto the page.
     const double scale = frame_.LengthScale();
     const float width = scale > 0.0 && scale != 1.0 ? static_cast<float>(style.strokeWidth / scale)
                                                     : style.strokeWidth;
@@ -452,10 +453,7 @@ class SvgWriter {
     WriteColorAttribute("stroke", stroke);
     if (!stroke) return;
     out_ << " stroke-width=\"";
-    // In the user space being written, whose lengths frame_ scales onto the page.
-    const double scale = frame_.LengthScale();
-    WriteFloat(out_, scale > 0.0 && scale != 1.0 ? static_cast<float>(style.strokeWidth / scale)
-                                                 : style.strokeWidth);
+    WriteFloat(out_, width);
     out_ << '"';
     if (style.lineCap != 0) out_ << " stroke-linecap=\"" << kCaps[style.lineCap] << '"';
     if (style.lineJoin != 0) out_ << " stroke-linejoin=\"" << kJoins[style.lineJoin] << '"';
@@ -497,15 +495,21 @@ class SvgWriter {
       out_ << '"';
     }
     if (art.Attributes() & kArtHidden) out_ << " display=\"none\"";
-    // Locked as Inkscape marks it, the namespace declared where it is used.
-    if (art.Attributes() & kArtLocked)
+    // Locked as Inkscape marks it, the namespace declared where it is used; art read from a
+    // drawing keeps the mark among its element's attributes.
+    if ((art.Attributes() & kArtLocked) && !art.Source())
       out_ << " xmlns:sodipodi=\"" << kSodipodiNamespace << "\" sodipodi:insensitive=\"true\"";
   }
 
   std::ostream& out_;
   const SvgArtIds& ids_;
-    // In the user space being written, whose lengths frame_ scales onto the page.
-    WriteFloat(out_, width);
+  float pageHeight_ = 0.0f;
+  const DrawingSource* drawing_ = nullptr;
+  // From the user space being written to the page's (SVG's y-down points).
+  geometry::Affine frame_;
+  geometry::Affine rootFrame_;  // of the outermost <svg>
+  std::unordered_map<const Symbol*, int> symbolIds_;  // the number in each symbol's id
+  bool paintInStyle_ = false;  // the drawing has style sheets: paint goes in style attributes
   WarpChain warps_;  // of the envelopes being written, innermost first
   int depth_ = 0;
   std::string pathText_;  // reused, so that its capacity is kept from path to path
