@@ -25,6 +25,6 @@ inline constexpr std::size_t kMaxSelectorParts = 32;
 inline constexpr std::size_t kMaxMatchSteps = 100'000;
 // Steps of matching all selectors against all elements of a file, so that many rules against
 // many elements cannot take minutes either.
-inline constexpr std::size_t kMaxStyleMatchSteps = 20'000'000;
+inline constexpr std::size_t kMaxStyleMatchSteps = 2'000'000;
 
 }  // namespace host::svg

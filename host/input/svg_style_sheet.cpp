@@ -211,6 +211,13 @@ bool StyleSheet::Matches(const Rule& rule, const pugi::xml_node& element) const 
     }
     return true;
   };
+  // One compound, as most rules are: no walk up the tree.
+  if (rule.parts.size() == 1) {
+    if (++steps_ > kMaxStyleMatchSteps)
+      throw SvgError("matching the style sheets' selectors takes more than " +
+                     std::to_string(kMaxStyleMatchSteps) + " steps");
+    return compound(rule.parts[0], element);
+  }
   // Right to left, trying each ancestor for a descendant combinator, within a step budget
   // (a long selector against a deep file could otherwise take exponential time).
   const std::function<bool(std::size_t, const pugi::xml_node&)> match = [&](std::size_t i,
