@@ -50,12 +50,6 @@ std::vector<SourceAttribute> Attributes(const pugi::xml_node& element) {
   return attributes;
 }
 
-// Locked in Inkscape: it cannot be selected there, nor here.
-bool IsLocked(const pugi::xml_node& element) {
-  const std::string_view insensitive = element.attribute("sodipodi:insensitive").value();
-  return !insensitive.empty() && insensitive != "false";
-}
-
 // A group that a drawing program uses as a layer: this host's own (id "layer-N" with a
 // data-name) or one marked as a layer.
 bool IsLayerGroup(const pugi::xml_node& g) {
