@@ -351,15 +351,11 @@ TEST_F(CommandLineTest, ADrawingKeepsItsUnitsAndViewBox) {
   ASSERT_EQ(unchanged.code, 0) << unchanged.err;
   ASSERT_TRUE(xml.load_string(Read("kept.svg").c_str()));
   EXPECT_STREQ(xml.document_element().attribute("viewBox").value(), "0 0 200 100");
-  const std::string box = xml.select_node("//*[@id='box']").node().attribute("d").value();
-  // The box at x 20 to 80, y 10 to 50 in millimetres, within the document's float precision.
-  std::vector<double> numbers;
-  const std::regex number(R"([-0-9.e]+)");
-  for (std::sregex_iterator it(box.begin(), box.end(), number), end; it != end; ++it)
-    numbers.push_back(std::stod(it->str()));
-  ASSERT_GE(numbers.size(), 8u) << box;
-  const double expected[] = {20, 10, 80, 10, 80, 50, 20, 50};
-  for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(numbers[i], expected[i], 1e-4) << box;
+  // The box, not warped, is written as it came, in millimetres.
+  const pugi::xml_node box = xml.select_node("//*[@id='box']").node();
+  EXPECT_STREQ(box.name(), "rect");
+  for (const auto& [name, value] : {std::pair{"x", "20"}, {"y", "10"}, {"width", "60"}, {"height", "40"}})
+    EXPECT_STREQ(box.attribute(name).value(), value) << name;
 }
 
 // Hidden and locked art, and art in hidden or locked layers and groups, is neither selected by
@@ -374,11 +370,10 @@ TEST_F(CommandLineTest, HiddenAndLockedArtIsNotWarpedAndKept) {
     return std::string(xml.select_node(("//*[@id='" + std::string(id) + "']").c_str()).node().attribute("d").value());
   };
   EXPECT_NE(d("free").find(" C "), std::string::npos) << "the shown rectangle is warped: " << d("free");
-  for (const char* id : {"in-gone", "invisible", "stuck", "ghost", "pinned"}) {
-    EXPECT_FALSE(d(id).empty()) << id << " is kept";
-    EXPECT_EQ(d(id).find(" C "), std::string::npos) << id << " is not warped: " << d(id);
-  }
-  EXPECT_TRUE(xml.select_node("//*[@display='none']//*[@id='ghost']")) << "the hidden layer stays hidden";
+  // The rest is kept and not warped: written as it came, a rectangle still.
+  for (const char* id : {"in-gone", "invisible", "stuck", "ghost", "pinned"})
+    EXPECT_STREQ(xml.select_node(("//*[@id='" + std::string(id) + "']").c_str()).node().name(), "rect") << id;
+  EXPECT_TRUE(xml.select_node("//*[@style='display:none']//*[@id='ghost']")) << "the hidden layer stays hidden";
   EXPECT_TRUE(xml.select_node("//*[@sodipodi:insensitive='true']//*[@id='pinned']")) << "the locked layer stays locked";
   EXPECT_TRUE(xml.select_node("//*[@id='stuck'][@sodipodi:insensitive='true']"));
 

@@ -305,11 +305,8 @@ TEST_F(StudioServerTest, TheDownloadKeepsThePhysicalSize) {
   ASSERT_EQ(opened->status, 200) << opened->body;
   const std::string svg = Get("/api/document.svg");
   EXPECT_NE(svg.find(R"(width="200mm" height="100mm" viewBox="0 0 200 100")"), std::string::npos) << svg;
-  // In millimetres again, within the precision of the document's floats.
-  const std::string start = R"(d="M 0 0 L 20 0 L 20 )";
-  const std::size_t at = svg.find(start);
-  ASSERT_NE(at, std::string::npos) << svg;
-  EXPECT_NEAR(std::stod(svg.substr(at + start.size())), 10.0, 1e-5) << svg;
+  // The art, untouched, as it came: in millimetres again.
+  EXPECT_NE(svg.find(R"(<rect width="20" height="10"/>)"), std::string::npos) << svg;
 }
 
 TEST_F(StudioServerTest, SelectsTopLevelObjectsForMorfle) {

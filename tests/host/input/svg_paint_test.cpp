@@ -96,8 +96,13 @@ TEST_P(PaintTest, PaintsTheArt) {
                            R"svg(</defs>)svg") +
                c.body));
   EXPECT_EQ(Warnings(import), c.warnings);
-  std::vector<const host::Art*> art = TopArt();
-  while (art.size() == 1 && art[0]->Type() == kArtGroup) art = Members(art[0]->Children());
+  // The painted path, inside any groups; what is kept as it came (a nested style sheet) aside.
+  const auto painted = [](std::vector<const host::Art*> art) {
+    std::erase_if(art, [](const host::Art* a) { return a->Type() == host::kArtKept; });
+    return art;
+  };
+  std::vector<const host::Art*> art = painted(TopArt());
+  while (art.size() == 1 && art[0]->Type() == kArtGroup) art = painted(Members(art[0]->Children()));
   ASSERT_EQ(art.size(), 1u);
   const PathStyle& style = art[0]->Style();
   EXPECT_EQ(style.fillPaint, c.filled);
