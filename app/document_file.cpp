@@ -21,12 +21,12 @@ std::optional<DocumentFormat> OutputFormat(const std::string& path, const std::s
 }
 
 void WriteDocument(const host::Document& document, const std::string& path, DocumentFormat format,
-                   const host::SvgArtIds& ids) {
+                   const host::SvgArtIds& ids, const host::output::NumberFormat& numbers) {
   WriteFileAtomically(path, [&](std::ostream& out) {
     if (format == DocumentFormat::Svg)
-      host::WriteSvg(document, out, ids);
+      host::WriteSvg(document, out, ids, numbers);
     else
-      host::WriteJson(document, out);
+      host::WriteJson(document, out, numbers);
   });
 }
 

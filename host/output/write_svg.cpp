@@ -13,6 +13,7 @@ namespace host {
 namespace {
 
 using output::WriteFloat;
+using output::WriteLength;
 
 constexpr std::string_view kCaps[] = {"butt", "round", "square"};
 constexpr std::string_view kJoins[] = {"miter", "round", "bevel"};
@@ -20,20 +21,21 @@ constexpr float kDefaultMiterLimit = 4.0f;  // SVG's
 
 class SvgWriter {
  public:
-  SvgWriter(std::ostream& out, const SvgArtIds& ids) : out_(out), ids_(ids) {}
+  SvgWriter(std::ostream& out, const SvgArtIds& ids, const output::NumberFormat& format)
+      : out_(out), ids_(ids), format_(format) {}
 
   void WriteDocument(const Document& doc) {
     pageHeight_ = doc.PageHeight();
     out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" << kInkscapeNamespace
          << "\" width=\"";
-    WriteFloat(out_, doc.PageWidth());
+    WriteLength(out_, doc.PageWidth(), format_);
     out_ << "\" height=\"";
-    WriteFloat(out_, doc.PageHeight());
+    WriteLength(out_, doc.PageHeight(), format_);
     out_ << "\" viewBox=\"0 0 ";
-    WriteFloat(out_, doc.PageWidth());
+    WriteLength(out_, doc.PageWidth(), format_);
     out_ << ' ';
-    WriteFloat(out_, doc.PageHeight());
+    WriteLength(out_, doc.PageHeight(), format_);
     out_ << '"';
     Enter();
     WriteSymbols(doc);
@@ -169,9 +171,9 @@ class SvgWriter {
   }
 
   void AppendPoint(const RealPoint& p) {
-    output::AppendFloat(pathText_, p.h);
+    output::AppendLength(pathText_, p.h, format_);
     pathText_ += ' ';
-    output::AppendFloat(pathText_, pageHeight_ - p.v);
+    output::AppendLength(pathText_, pageHeight_ - p.v, format_);
   }
 
   // One subpath: the curves through the anchors, straight where both handles lie on them. The
@@ -217,7 +219,7 @@ class SvgWriter {
     WriteColorAttribute("stroke", stroke);
     if (!stroke) return;
     out_ << " stroke-width=\"";
-    WriteFloat(out_, style.strokeWidth);
+    WriteLength(out_, style.strokeWidth, format_);
     out_ << '"';
     if (style.lineCap != 0) out_ << " stroke-linecap=\"" << kCaps[style.lineCap] << '"';
     if (style.lineJoin != 0) out_ << " stroke-linejoin=\"" << kJoins[style.lineJoin] << '"';
@@ -243,6 +245,7 @@ class SvgWriter {
 
   std::ostream& out_;
   const SvgArtIds& ids_;
+  const output::NumberFormat format_;
   float pageHeight_ = 0.0f;
   WarpChain warps_;  // of the envelopes being written, innermost first
   int depth_ = 0;
@@ -253,8 +256,9 @@ class SvgWriter {
 
 void WriteSvg(const Document& doc, std::ostream& out) { WriteSvg(doc, out, {}); }
 
-void WriteSvg(const Document& doc, std::ostream& out, const SvgArtIds& ids) {
-  SvgWriter(out, ids).WriteDocument(doc);
+void WriteSvg(const Document& doc, std::ostream& out, const SvgArtIds& ids,
+              const output::NumberFormat& format) {
+  SvgWriter(out, ids, format).WriteDocument(doc);
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "host/document/document.h"
+#include "host/output/number_text.h"
 
 namespace host {
 
@@ -21,8 +22,11 @@ using SvgArtIds = std::unordered_map<const Art*, std::string>;
 // with the layer's name), a <path> per path (a compound
 // path is one <path> of all its members, even-odd or non-zero by its own rule), groups and
 // envelopes as <g>, unexpanded envelopes drawn warped, hidden art with display="none", and
-// the symbols as <symbol> definitions. The same document always gives the same bytes.
+// the symbols as <symbol> definitions. The same document always gives the same bytes. Lengths
+// in points (coordinates, page size, stroke widths) are printed in `format`; every other real
+// exactly.
 void WriteSvg(const Document& doc, std::ostream& out);
-void WriteSvg(const Document& doc, std::ostream& out, const SvgArtIds& ids);
+void WriteSvg(const Document& doc, std::ostream& out, const SvgArtIds& ids,
+              const output::NumberFormat& format = {});
 
 }  // namespace host
