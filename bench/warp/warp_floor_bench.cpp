@@ -42,7 +42,7 @@ std::vector<Element> ManyElements(int n) {
     } else {
       const float v = y - 2;
       elements.push_back({{{{x, v}, {x + 1, v - 2}, {x + 1, v + 2}, 0},
-                           {{x + 4, v}, {x + 3, v + 2}, {x + 3, v - 2}, 0}}});
+                           {{x + 4, v}, {x + 3, v + 2}, {x + 5, v - 2}, 0}}});
     }
   }
   return elements;
