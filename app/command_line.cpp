@@ -66,6 +66,8 @@ Examples:
       Join the word's letters into one compound path first, so that the word bends as one.
   cat drawing.svg | filterhost morfle - --set horizontalDistort=30 -o - > warped.svg
       Read the drawing from standard input and write the SVG to standard output.
+  filterhost morfle samples/drawing.svg --precision 2 -o small.svg
+      Round every coordinate to hundredths of a point: a smaller file, not an exact one.
   filterhost morfle samples/drawing.svg --record warp.rec --cancel
       Open the dialog and cancel it: the record stays as it was.)";
 
@@ -195,6 +197,12 @@ void AddRunOptions(CLI::App& command, RunParts& parts, bool inputRequired, bool 
     command.add_option("--format", options.format, "Format of the output, instead of its extension")
         ->option_text("svg|svgz|json")
         ->check(CLI::IsMember({"svg", "svgz", "json"}));
+  if (!sheet)
+    command.add_option("--precision", options.numbers.decimals,
+                       "Round lengths in the output to this many decimals of a point, for smaller "
+                       "files (default: every number exact)")
+        ->option_text("DIGITS")
+        ->check(CLI::Range(0, host::output::kMaxDecimals));
 }
 
 // The option a person meant by `typed`, among those of command (and of the program).

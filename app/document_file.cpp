@@ -24,17 +24,17 @@ std::optional<DocumentFormat> OutputFormat(const std::string& path, const std::s
 }
 
 void WriteDocument(const host::Document& document, const std::string& path, DocumentFormat format,
-                   const host::SvgArtIds& ids) {
+                   const host::SvgArtIds& ids, const host::output::NumberFormat& numbers) {
   WriteFileAtomically(path, [&](std::ostream& out) {
     switch (format) {
       case DocumentFormat::Svg:
-        host::WriteSvg(document, out, ids);
+        host::WriteSvg(document, out, ids, numbers);
         break;
       case DocumentFormat::Svgz:
-        WriteGzip(out, [&](std::ostream& compressed) { host::WriteSvg(document, compressed, ids); });
+        WriteGzip(out, [&](std::ostream& compressed) { host::WriteSvg(document, compressed, ids, numbers); });
         break;
       case DocumentFormat::Json:
-        host::WriteJson(document, out);
+        host::WriteJson(document, out, numbers);
         break;
     }
   });

@@ -20,8 +20,8 @@ std::optional<DocumentFormat> OutputFormat(const std::string& path, const std::s
 
 // Streams the document through a temporary file renamed over path ("-": standard output);
 // throws FileError with the system's reason. ids: the id attributes SVG keeps for art (see
-// host::WriteSvg).
+// host::WriteSvg); numbers: how lengths are printed.
 void WriteDocument(const host::Document& document, const std::string& path, DocumentFormat format,
-                   const host::SvgArtIds& ids = {});
+                   const host::SvgArtIds& ids = {}, const host::output::NumberFormat& numbers = {});
 
 }  // namespace app

@@ -251,7 +251,7 @@ int RunFilter(const RunOptions& options) {
     if (!options.output.empty()) {
       std::string unused;
       WriteDocument(session.Doc(), options.output, *OutputFormat(options.output, options.format, &unused),
-                    outcome.ids);
+                    outcome.ids, options.numbers);
     }
     const host::RegisteredFilter* filter = session.Filters().FindByName(options.filter->filterName);
     if (!outcome.cancelled && !options.recordPath.empty() && filter && filter->parameters) {

@@ -33,6 +33,7 @@ struct RunOptions {
   bool cancel = false;
   std::string output;             // .svg or .json ("-": standard output); empty: no document is written
   std::string format;             // "svg" or "json" for the output; empty: by its extension
+  host::output::NumberFormat numbers;  // how the output prints lengths; exact by default
 };
 
 // The plug-in loaded and started in the session, and the filter it registered (null when it

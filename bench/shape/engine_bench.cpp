@@ -4,10 +4,11 @@
 
 #include <cstring>
 #include <memory>
-#include <sstream>
+#include <fstream>
 #include <vector>
 
 #include "host/filter_command.h"
+#include "host/output/write_json.h"
 #include "host/output/write_svg.h"
 #include "host/plugin_library.h"
 #include "host/random_source.h"
@@ -121,18 +122,21 @@ void BM_Baseline(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline)->Args({400, 60})->Unit(benchmark::kMillisecond);
 
-void BM_WriteSvgOfTheLargestRun(benchmark::State& state) {
+// Writing the largest run's document alone, to a file that keeps nothing.
+template <typename Write>
+void WriteLargestRun(benchmark::State& state, Write write) {
   Fixture f(LargestRun(400, 60));
   f.Run();
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    std::ostringstream out;
-    host::WriteSvg(f.session.Doc(), out);
-    bytes = out.str().size();
-    benchmark::DoNotOptimize(bytes);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(bytes * state.iterations()));
+  std::ofstream sink("/dev/null", std::ios::binary);
+  for (auto _ : state) write(f.session.Doc(), sink);
 }
+void BM_WriteSvgOfTheLargestRun(benchmark::State& state) {
+  WriteLargestRun(state, [](const host::Document& doc, std::ostream& out) { host::WriteSvg(doc, out); });
+}
+void BM_WriteJsonOfTheLargestRun(benchmark::State& state) {
+  WriteLargestRun(state, [](const host::Document& doc, std::ostream& out) { host::WriteJson(doc, out); });
+}
+BENCHMARK(BM_WriteJsonOfTheLargestRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSvgOfTheLargestRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/records.h"
@@ -67,8 +68,8 @@ struct EnvelopeData {
 
 class Art {
  public:
-  Art(std::uint64_t id, std::int16_t type, const PathStyle& style)
-      : id_(id), type_(type), style_(style), children_(this) {}
+  Art(std::uint64_t id, std::int16_t type, std::shared_ptr<const PathStyle> style)
+      : id_(id), type_(type), style_(std::move(style)), children_(this) {}
   Art(const Art&) = delete;
   Art& operator=(const Art&) = delete;
 
@@ -80,7 +81,7 @@ class Art {
   // Name of the named art style applied, empty for none.
   const std::string& ArtStyleName() const { return artStyle_; }
   // Paint of a path or a compound path (a compound path paints all its members with its own).
-  const PathStyle& Style() const { return style_; }
+  const PathStyle& Style() const { return *style_; }
   const std::vector<PathSegment>& Segments() const { return segments_; }
   bool Closed() const { return closed_; }
   // Envelopes only.
@@ -112,7 +113,9 @@ class Art {
   std::int32_t attributes_ = 0;
   float opacity_ = 1.0f;
   std::string artStyle_;
-  PathStyle style_;
+  // Never null, never changed in place: art of the same paint shares one (a style is larger
+  // than the rest of the object, and most art of a large drawing paints alike).
+  std::shared_ptr<const PathStyle> style_;
   std::vector<PathSegment> segments_;
   bool closed_ = false;
   std::optional<EnvelopeData> envelope_;

@@ -1,6 +1,7 @@
 #include "host/document/document.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace host {
@@ -77,8 +78,20 @@ const NamedArtStyle* Document::FindArtStyle(ArtStyleHandle handle) const {
   return FindById(artStyles_, handle);
 }
 
-// What one art object costs besides its segments: the object, its map node and handle.
-constexpr std::size_t kArtBytes = sizeof(Art) + 64;
+// What one art object costs besides its segments: the object, a style of its own, its map node
+// and handle.
+constexpr std::size_t kArtBytes = sizeof(Art) + sizeof(PathStyle) + 64;
+
+namespace {
+
+// Styles are compared byte by byte, which needs a style without padding.
+static_assert(sizeof(ColorSpec) == 4 + 4 * 4 + 48 && sizeof(PathStyle) == 9 * 4 + 2 * sizeof(ColorSpec));
+
+bool SameStyle(const std::shared_ptr<const PathStyle>& kept, const PathStyle& style) {
+  return kept && std::memcmp(kept.get(), &style, sizeof style) == 0;
+}
+
+}  // namespace
 
 std::size_t Document::MemoryInUse() const {
   return art_.size() * kArtBytes + segmentsHeld_ * sizeof(PathSegment) + journal_.Bytes();
@@ -103,10 +116,18 @@ Art& Document::CreateArt(std::int16_t type) {
   }
   CheckBudget(0);
   const std::uint64_t id = nextId_++;
-  auto art = std::make_unique<Art>(id, type, DefaultPathStyle(colorModel_));
+  if (const PathStyle style = DefaultPathStyle(colorModel_); !SameStyle(defaultStyle_, style))
+    defaultStyle_ = std::make_shared<const PathStyle>(style);  // the colour model has changed
+  auto art = std::make_unique<Art>(id, type, defaultStyle_);
   Art& made = *art;
   art_.emplace(id, std::move(art));
   return made;
+}
+
+std::shared_ptr<const PathStyle> Document::SharedStyle(const PathStyle& style) {
+  if (SameStyle(defaultStyle_, style)) return defaultStyle_;
+  if (!SameStyle(lastStyle_, style)) lastStyle_ = std::make_shared<const PathStyle>(style);
+  return lastStyle_;
 }
 
 Art& Document::CloneTree(const Art& source) {

@@ -231,6 +231,8 @@ class Document {
 
   // Objects, not journaled: new art has no home; DestroyTree frees art and all it holds.
   Art& CreateArt(std::int16_t type);
+  // The style to give art of this paint: new art's or the last one made when either is the same.
+  std::shared_ptr<const PathStyle> SharedStyle(const PathStyle& style);
   Art& CloneTree(const Art& source);
   void DestroyTree(Art& art);
 
@@ -262,6 +264,8 @@ class Document {
 
   std::uint64_t nextId_ = 1;
   std::unordered_map<std::uint64_t, std::unique_ptr<Art>> art_;
+  std::shared_ptr<const PathStyle> defaultStyle_;  // of new art, in the current colour model
+  std::shared_ptr<const PathStyle> lastStyle_;     // the last other style given to art
   std::size_t artLimit_ = kDefaultArtLimit;
   std::size_t memoryBudget_ = kDefaultMemoryBudget;
   std::size_t segmentsHeld_ = 0;  // by art (live or undone) and by the journal's copies

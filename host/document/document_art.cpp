@@ -92,7 +92,7 @@ Status Document::SetStyle(Art& art, const PathStyle& style) {
   if ((art.type_ != kArtPath && art.type_ != kArtCompoundPath) || !IsValidStyle(style))
     return kStatusBadParameter;
   return Atomically([&] {
-    Assign(art.style_, style);
+    Assign(art.style_, SharedStyle(style));
     return kStatusOk;
   });
 }

@@ -81,7 +81,7 @@ Status Document::Transform(Art& art, const RealMatrix& matrix, float lineScale,
       paths.emplace_back(&a, std::move(moved));
     }
     if (lineScale != 1.0f && (a.type_ == kArtPath || a.type_ == kArtCompoundPath)) {
-      widths.emplace_back(&a, a.style_.strokeWidth * lineScale);
+      widths.emplace_back(&a, a.style_->strokeWidth * lineScale);
       inRange = std::isfinite(widths.back().second) && inRange;
     }
     if (objects && a.type_ == kArtEnvelope) envelopes.push_back(&a);
@@ -90,7 +90,11 @@ Status Document::Transform(Art& art, const RealMatrix& matrix, float lineScale,
 
   return Atomically([&] {
     for (auto& [path, segments] : paths) ReplaceSegments(*path, std::move(segments));
-    for (auto& [styled, width] : widths) Assign(styled->style_.strokeWidth, width);
+    for (auto& [styled, width] : widths) {
+      PathStyle style = *styled->style_;
+      style.strokeWidth = width;
+      Assign(styled->style_, SharedStyle(style));
+    }
     // The shapes have moved: the warps follow their new bounds.
     for (Art* envelope : envelopes)
       if (const auto box = ArtBounds(*envelope->envelope_->shape))

@@ -2,38 +2,57 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstddef>
 #include <cstring>
 
 namespace host::output {
 
-namespace {
-
-// Fills chars with the text of value and returns its length.
-std::size_t FloatText(char (&chars)[32], float value) {
+char* FloatText(char* at, float value) {
   if (!std::isfinite(value)) {
-    std::memcpy(chars, "null", 4);
-    return 4;
+    std::memcpy(at, "null", 4);
+    return at + 4;
   }
-  return static_cast<std::size_t>(std::to_chars(chars, chars + sizeof chars, value).ptr - chars);
+  return std::to_chars(at, at + kNumberTextSize, value).ptr;
 }
 
-}  // namespace
+char* LengthText(char* at, float value, const NumberFormat& format) {
+  if (!format.decimals || !std::isfinite(value)) return FloatText(at, value);
+  char* end =
+      std::to_chars(at, at + kNumberTextSize, value, std::chars_format::fixed, *format.decimals).ptr;
+  if (*format.decimals > 0) {
+    while (end[-1] == '0') --end;
+    if (end[-1] == '.') --end;
+  }
+  // A small negative value rounds to "-0": zero has no sign worth the byte.
+  if (end - at == 2 && at[0] == '-' && at[1] == '0') {
+    at[0] = '0';
+    return at + 1;
+  }
+  return end;
+}
 
 void WriteFloat(std::ostream& out, float value) {
-  char chars[32];
-  out.write(chars, static_cast<std::streamsize>(FloatText(chars, value)));
+  char chars[kNumberTextSize];
+  out.write(chars, FloatText(chars, value) - chars);
+}
+
+void WriteLength(std::ostream& out, float value, const NumberFormat& format) {
+  char chars[kNumberTextSize];
+  out.write(chars, LengthText(chars, value, format) - chars);
 }
 
 void AppendFloat(std::string& text, float value) {
-  char chars[32];
+  char chars[kNumberTextSize];
   text.append(chars, FloatText(chars, value));
 }
 
-void WriteInteger(std::ostream& out, std::int64_t value) {
-  char text[24];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  out.write(text, result.ptr - text);
+void AppendLength(std::string& text, float value, const NumberFormat& format) {
+  char chars[kNumberTextSize];
+  text.append(chars, LengthText(chars, value, format));
+}
+
+void AppendInteger(std::string& text, std::int64_t value) {
+  char chars[24];
+  text.append(chars, std::to_chars(chars, chars + sizeof chars, value).ptr);
 }
 
 }  // namespace host::output

@@ -38,8 +38,8 @@ std::string_view ArtTypeName(std::int16_t type) {
 
 void WritePoint(JsonWriter& json, const RealPoint& p) {
   json.BeginArray(true);
-  json.Number(p.h);
-  json.Number(p.v);
+  json.Length(p.h);
+  json.Length(p.v);
   json.EndArray();
 }
 
@@ -86,7 +86,7 @@ void WritePaint(const PathStyle& style, JsonWriter& json) {
   json.Key("overprint");
   json.Bool(style.strokeOverprint != 0);
   json.Key("width");
-  json.Number(style.strokeWidth);
+  json.Length(style.strokeWidth);
   json.Key("cap");
   json.Integer(style.lineCap);
   json.Key("join");
@@ -130,7 +130,7 @@ void WriteEnvelope(const EnvelopeData& envelope, JsonWriter& json) {
   json.Key("box");
   json.BeginArray(true);
   for (float v : {envelope.box.left, envelope.box.top, envelope.box.right, envelope.box.bottom})
-    json.Number(v);
+    json.Length(v);
   json.EndArray();
   json.Key("options");
   json.BeginObject(true);
@@ -192,8 +192,8 @@ void WriteArt(const Art& art, JsonWriter& json) {
 
 }  // namespace
 
-void WriteJson(const Document& doc, std::ostream& out) {
-  JsonWriter json(out);
+void WriteJson(const Document& doc, std::ostream& out, const output::NumberFormat& format) {
+  JsonWriter json(out, format);
   json.BeginObject();
   json.Key("format");
   json.String("vt27-document");
@@ -202,9 +202,9 @@ void WriteJson(const Document& doc, std::ostream& out) {
   json.Key("page");
   json.BeginObject(true);
   json.Key("width");
-  json.Number(doc.PageWidth());
+  json.Length(doc.PageWidth());
   json.Key("height");
-  json.Number(doc.PageHeight());
+  json.Length(doc.PageHeight());
   json.EndObject();
   json.Key("colorModel");
   json.String(NameOf(kColorModelNames, doc.ColorModel()));

@@ -17,6 +17,7 @@ namespace host {
 namespace {
 
 using output::WriteFloat;
+using output::WriteLength;
 
 constexpr std::string_view kCaps[] = {"butt", "round", "square"};
 constexpr std::string_view kJoins[] = {"miter", "round", "bevel"};
@@ -93,7 +94,8 @@ std::string MatrixText(const geometry::Affine& m) {
 
 class SvgWriter {
  public:
-  SvgWriter(std::ostream& out, const SvgArtIds& ids) : out_(out), ids_(ids) {}
+  SvgWriter(std::ostream& out, const SvgArtIds& ids, const output::NumberFormat& format)
+      : out_(out), ids_(ids), format_(format) {}
 
   void WriteDocument(const Document& doc) {
     pageHeight_ = doc.PageHeight();
@@ -111,13 +113,18 @@ class SvgWriter {
   }
 
  private:
+  std::string LengthText(float value) const {
+    std::string text;
+    output::AppendLength(text, value, format_);
+    return text;
+  }
+
   // A new page in points: width and height with their unit, so that it opens at its size.
-  static PageFrame PointsFrame(const Document& doc) {
+  PageFrame PointsFrame(const Document& doc) const {
     PageFrame frame;
-    frame.width = FloatText(doc.PageWidth()) + "pt";
-    frame.height = FloatText(doc.PageHeight()) + "pt";
-    frame.viewBox = "0 0 " + FloatText(doc.PageWidth()) + ' ' +
-                    FloatText(doc.PageHeight());
+    frame.width = LengthText(doc.PageWidth()) + "pt";
+    frame.height = LengthText(doc.PageHeight()) + "pt";
+    frame.viewBox = "0 0 " + LengthText(doc.PageWidth()) + ' ' + LengthText(doc.PageHeight());
     return frame;
   }
 
@@ -393,15 +400,15 @@ class SvgWriter {
 
   void AppendPoint(const RealPoint& p) {
     if (frame_ == geometry::Affine{}) {
-      output::AppendFloat(pathText_, p.h);
+      output::AppendLength(pathText_, p.h, format_);
       pathText_ += ' ';
-      output::AppendFloat(pathText_, pageHeight_ - p.v);
+      output::AppendLength(pathText_, pageHeight_ - p.v, format_);
       return;
     }
     const geometry::Vec2 q = geometry::Inverse(frame_).Apply({p.h, pageHeight_ - double{p.v}});
-    output::AppendFloat(pathText_, static_cast<float>(q.x));
+    output::AppendLength(pathText_, static_cast<float>(q.x), format_);
     pathText_ += ' ';
-    output::AppendFloat(pathText_, static_cast<float>(q.y));
+    output::AppendLength(pathText_, static_cast<float>(q.y), format_);
   }
 
   // One subpath: the curves through the anchors, straight where both handles lie on them. The
@@ -453,7 +460,7 @@ class SvgWriter {
     WriteColorAttribute("stroke", stroke);
     if (!stroke) return;
     out_ << " stroke-width=\"";
-    WriteFloat(out_, width);
+    WriteLength(out_, width, format_);
     out_ << '"';
     if (style.lineCap != 0) out_ << " stroke-linecap=\"" << kCaps[style.lineCap] << '"';
     if (style.lineJoin != 0) out_ << " stroke-linejoin=\"" << kJoins[style.lineJoin] << '"';
@@ -474,7 +481,7 @@ class SvgWriter {
     std::string text = "fill:" + color(fill) + ";fill-rule:" +
                        (style.evenOddFill ? "evenodd" : "nonzero") + ";stroke:" + color(stroke);
     if (stroke) {
-      text += ";stroke-width:" + FloatText(width);
+      text += ";stroke-width:" + LengthText(width);
       text += ";stroke-linecap:" + std::string(kCaps[style.lineCap]);
       text += ";stroke-linejoin:" + std::string(kJoins[style.lineJoin]);
       text += ";stroke-miterlimit:" + FloatText(style.miterLimit);
@@ -503,6 +510,7 @@ class SvgWriter {
 
   std::ostream& out_;
   const SvgArtIds& ids_;
+  const output::NumberFormat format_;
   float pageHeight_ = 0.0f;
   const DrawingSource* drawing_ = nullptr;
   // From the user space being written to the page's (SVG's y-down points).
@@ -519,8 +527,9 @@ class SvgWriter {
 
 void WriteSvg(const Document& doc, std::ostream& out) { WriteSvg(doc, out, {}); }
 
-void WriteSvg(const Document& doc, std::ostream& out, const SvgArtIds& ids) {
-  SvgWriter(out, ids).WriteDocument(doc);
+void WriteSvg(const Document& doc, std::ostream& out, const SvgArtIds& ids,
+              const output::NumberFormat& format) {
+  SvgWriter(out, ids, format).WriteDocument(doc);
 }
 
 }  // namespace host

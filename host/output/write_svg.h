@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "host/document/document.h"
+#include "host/output/number_text.h"
 
 namespace host {
 
@@ -17,16 +18,20 @@ inline constexpr std::string_view kSodipodiNamespace = "http://sodipodi.sourcefo
 // from (ids of the writer's own forms, "layer-N" and "symbol-N", are left out).
 using SvgArtIds = std::unordered_map<const Art*, std::string>;
 
-// Streams the document: the page as the document's frame says (the width, height and viewBox
-// of the file it was read from, its art in that file's user units), else in points with the
-// unit written ("612pt", viewBox one unit per point), y flipped to SVG's y-down; one
-// <g id="layer-N"> per layer in paint order (marked as an Inkscape layer with the layer's
-// name), a <path> per path (a compound path is one <path> of all its members, even-odd or
-// non-zero by its own rule; its paint in a style attribute when the drawing had style
-// sheets), groups and envelopes as <g>, unexpanded envelopes drawn warped, hidden art with
-// display="none", locked art with sodipodi:insensitive, and the symbols as <symbol>
-// definitions. The same document always gives the same bytes.
+// Streams the document. A drawing read from a file keeps its outermost <svg> as it came (size,
+// viewBox, namespaces and all), what the host does not edit as it came, in its place, and art
+// that no filter changed as it came; changed art is written in its element's own user space. A
+// new page is written in the unit it was given in, else in points ("612pt", viewBox one unit per
+// point), y flipped to SVG's y-down; one <g id="layer-N"> per layer in paint order (marked as an
+// Inkscape layer with the layer's name), a <path> per path (a compound path is one <path> of all
+// its members, even-odd or non-zero by its own rule; its paint in a style attribute when the
+// drawing had style sheets), groups and envelopes as <g>, unexpanded envelopes drawn warped,
+// hidden art with display="none", locked art with sodipodi:insensitive, and the symbols as
+// <symbol> definitions placed by <use>. The same document always gives the same bytes. Lengths
+// in points (coordinates, page size, stroke widths) are printed in `format`; every other real
+// exactly.
 void WriteSvg(const Document& doc, std::ostream& out);
-void WriteSvg(const Document& doc, std::ostream& out, const SvgArtIds& ids);
+void WriteSvg(const Document& doc, std::ostream& out, const SvgArtIds& ids,
+              const output::NumberFormat& format = {});
 
 }  // namespace host

@@ -101,6 +101,9 @@ TEST_F(CommandLineTest, MistakesAreRefusedWithTheirReason) {
       {{"morfle", "/dev/zero", "--seed", "1"}, 2, "the drawing /dev/zero is not a regular file"},
       {{"contoura", "--swatches", "none.gpl", "--seed", "1", "--cancel"}, 2, "none.gpl"},
       {{"contoura", "--format", "png", "-o", "-"}, 2, "--format"},
+      {{"contoura", "--precision", "10", "-o", "-"}, 2, "--precision"},
+      {{"morfle", kDrawing, "--precision", "-1", "-o", "-"}, 2, "--precision"},
+      {{"contoura", "--precision", "two", "-o", "-"}, 2, "--precision"},
       {{"sheet", "contoura", "--seeds", "5-1", "-o", "s.svg"}, 2, "--seeds takes"},
       {{"sheet", "contoura", "--seeds", "1-9999", "-o", "s.svg"}, 2, "at most 256 cells"},
       {{"contoura", "--make-compound", "--seed", "1", "--cancel"}, 2, "no selected path to join"},
@@ -188,6 +191,30 @@ TEST_F(CommandLineTest, StandardInputAndOutput) {
   EXPECT_EQ(json.out, Read("star.json"));
   const Outcome svg = Run({"contoura", "--seed", "4", "--preset", "Star", "-o", "-"});
   EXPECT_TRUE(svg.out.starts_with("<?xml")) << svg.out.substr(0, 80);
+}
+
+// Rounded output is smaller and its coordinates have no more decimals than asked; the same
+// run without the option keeps every number exact.
+TEST_F(CommandLineTest, PrecisionRoundsTheOutputsCoordinates) {
+  const struct {
+    const char* extension;
+    const char* coordinates;  // a run of coordinates in the format's text
+  } cases[] = {{".svg", R"re( d="([^"]*)")re"}, {".json", R"re("anchor": \[([^\]]*)\])re"}};
+  for (const auto& c : cases) {
+    const std::string rounded = std::string("rounded") + c.extension;
+    const std::string exact = std::string("exact") + c.extension;
+    ASSERT_EQ(Run({"morfle", kDrawing, "--seed", "3", "--precision", "1", "-o", rounded}).code, 0);
+    ASSERT_EQ(Run({"morfle", kDrawing, "--seed", "3", "-o", exact}).code, 0);
+    const std::string text = Read(rounded);
+    EXPECT_LT(text.size(), Read(exact).size()) << c.extension;
+    const std::regex coordinates(c.coordinates), tooLong(R"(\.\d\d)");
+    int runs = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), coordinates); it != std::sregex_iterator();
+         ++it, ++runs)
+      EXPECT_FALSE(std::regex_search((*it)[1].str(), tooLong)) << (*it)[1].str();
+    EXPECT_GT(runs, 10) << c.extension;
+    EXPECT_TRUE(std::regex_search(Read(exact), tooLong)) << c.extension;
+  }
 }
 
 TEST_F(CommandLineTest, OutputOntoTheInputReplacesItWholeAndKeepsNoTemporaryFile) {

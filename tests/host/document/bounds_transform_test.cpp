@@ -138,6 +138,30 @@ TEST_F(ArtSuitesTest, LineScaleScalesStrokeWidthsOfEverythingTransformed) {
   EXPECT_EQ(Segments(path).at(0).anchor.h, 0.0f);
 }
 
+// Art that paints alike changes its paint alone: neither a new style nor a scaled line reaches
+// other art of the same paint, before or after the change is undone.
+TEST_F(ArtSuitesTest, PaintChangesReachOnlyTheArtChanged) {
+  const ArtHandle a = NewPath(Square(0, 0, 10)), b = NewPath(Square(20, 0, 10));
+  const ArtHandle c = NewPath(Square(40, 0, 10));
+  PathStyle style{};
+  ASSERT_EQ(styles->GetPathStyle(a, &style), kStatusOk);
+  style.strokeWidth = 7;
+  ASSERT_EQ(styles->SetPathStyle(a, &style), kStatusOk);
+  ASSERT_EQ(styles->SetPathStyle(b, &style), kStatusOk);  // a and b alike, c as new art is
+  session.Doc().UndoJournal().BeginCommand();
+  const RealMatrix identity{1, 0, 0, 1, 0, 0};
+  ASSERT_EQ(transform->TransformArt(a, &identity, 2.0f, 0), kStatusOk);
+  ASSERT_EQ(transform->TransformArt(c, &identity, 3.0f, 0), kStatusOk);
+  EXPECT_EQ(StrokeWidth(styles, a), 14.0f);
+  EXPECT_EQ(StrokeWidth(styles, b), 7.0f);
+  EXPECT_EQ(StrokeWidth(styles, c), 3.0f);
+  EXPECT_EQ(StrokeWidth(styles, NewPath(Square(60, 0, 10))), 1.0f);
+  session.Doc().UndoJournal().UndoCommand();
+  EXPECT_EQ(StrokeWidth(styles, a), 7.0f);
+  EXPECT_EQ(StrokeWidth(styles, b), 7.0f);
+  EXPECT_EQ(StrokeWidth(styles, c), 1.0f);
+}
+
 TEST_F(ArtSuitesTest, TransformOfAnEnvelopeMovesItsBox) {
   ArtHandle path = NewPath(Square(0, 0, 100));
   ArtHandle rect = nullptr, envelope = nullptr;

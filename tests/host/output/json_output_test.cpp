@@ -117,6 +117,25 @@ TEST_F(JsonOutputTest, NumbersReadBackAsTheSameFloats) {
   EXPECT_TRUE(same(j["layers"][1]["art"][0]["opacity"], 0.3f));
 }
 
+// Rounding asked for touches lengths in points only: colour components, opacity and warp
+// values stay exact.
+TEST_F(JsonOutputTest, RoundsLengthsOnlyWhenAsked) {
+  PathStyle style = path->Style();
+  style.strokeWidth = 0.7071068f;
+  ASSERT_EQ(doc.SetStyle(*path, style), kStatusOk);
+  std::ostringstream out;
+  host::WriteJson(doc, out, {2});
+  const json j = json::parse(out.str());
+  const json& art = j["layers"][1]["art"][0];
+  EXPECT_EQ(art["segments"][0]["anchor"], json::parse("[0.1, 0.33]"));
+  EXPECT_EQ(art["segments"][0]["in"], json::parse("[0, 2]"));  // -1e-07 rounds to 0, unsigned
+  EXPECT_EQ(art["stroke"]["width"], 0.71);
+  EXPECT_EQ(art["fill"]["color"]["components"][0], 0.25);
+  EXPECT_TRUE(static_cast<float>(art["opacity"].get<double>()) == 0.3f);
+  EXPECT_EQ(j["layers"][1]["art"][2]["envelope"]["warp"]["horizontal"], 0.25);
+  EXPECT_EQ(j["page"], (json{{"width", 612}, {"height", 792}}));
+}
+
 TEST_F(JsonOutputTest, TheSameDocumentGivesTheSameBytes) {
   host::Document again;
   Builder remake{again};
@@ -158,6 +177,22 @@ TEST(JsonWriter, EscapesTextAndNestsCompactContainers) {
       "{\n  \"text\": \"quote \\\" backslash \\\\ newline \\u000a bell \\u0007 caf\xc3\xa9\",\n"
       "  \"point\": [1.5, {\"k\": false}],\n  \"empty\": []\n}\n");
   EXPECT_EQ(json::parse(out.str())["text"], awkward);
+}
+
+// Text far longer than the writer's buffer arrives whole and in order.
+TEST(JsonWriter, LongDocumentsArriveWhole) {
+  std::ostringstream out;
+  host::output::JsonWriter w(out, {2});
+  std::string expected = "[";
+  w.BeginArray();
+  for (int i = 0; i < 40000; ++i) {
+    w.String("item " + std::to_string(i));
+    w.Length(i + 0.125f);
+    expected += std::string(i ? "," : "") + "\n  \"item " + std::to_string(i) + "\",\n  " +
+                std::to_string(i) + ".12";
+  }
+  w.EndArray();
+  EXPECT_EQ(out.str(), expected + "\n]\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -59,9 +60,47 @@ TEST(NumberText, NonFiniteValuesBecomeNull) {
 }
 
 TEST(NumberText, IntegersAsTheyAre) {
-  std::ostringstream out;
-  WriteInteger(out, -2147483648LL);
-  EXPECT_EQ(out.str(), "-2147483648");
+  std::string text = "x";
+  AppendInteger(text, -2147483648LL);
+  EXPECT_EQ(text, "x-2147483648");
+}
+
+std::string Length(float value, std::optional<int> decimals) {
+  std::string text;
+  AppendLength(text, value, NumberFormat{decimals});
+  return text;
+}
+
+TEST(NumberText, LengthsRoundedToTheDecimalsAsked) {
+  const struct {
+    float value;
+    std::optional<int> decimals;
+    const char* text;
+  } cases[] = {
+      {12.3456f, std::nullopt, "12.3456"},  // no decimals given: exact
+      {1e-7f, std::nullopt, "1e-07"},
+      {12.3456f, 2, "12.35"},
+      {12.3456f, 0, "12"},
+      {100.0f, 0, "100"},      // the zeros of an integer stay
+      {100.0f, 3, "100"},      // the zeros after the point go
+      {2.5f, 1, "2.5"},
+      {0.125f, 2, "0.12"},     // the float is exactly 0.125: a tie, to even
+      {-12.5f, 1, "-12.5"},
+      {-0.001f, 2, "0"},       // rounds to zero: no sign
+      {-0.0f, 3, "0"},
+      {1e-7f, 9, "0.0000001"},
+      {791.99994f, 3, "792"},  // what a y flip of a point near the page's top gives
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Length(c.value, c.decimals), c.text)
+        << c.value << " to " << c.decimals.value_or(-1) << " decimals";
+}
+
+TEST(NumberText, RoundedLengthsFitAtTheExtremes) {
+  const std::string longest = Length(-FLT_MAX, kMaxDecimals);
+  EXPECT_EQ(longest.size(), 40u);  // the sign and 39 digits: no decimals are left
+  EXPECT_EQ(ReadBack(longest), -FLT_MAX);
+  EXPECT_EQ(Length(NAN, 2), "null");
 }
 
 }  // namespace

@@ -73,6 +73,20 @@ TEST_F(SvgOutputTest, FlipsYAndDrawsCurvesLinesAndClosedPaths) {
   EXPECT_STREQ(PathElement(1).attribute("d").value(), "M 0 792 L 0 0");
 }
 
+TEST_F(SvgOutputTest, RoundsLengthsOnlyWhenAsked) {
+  host::Art& path = make.Path({Corner(10.123456f, 20.987654f), Corner(1.0f / 3.0f, 0.004f)}, false);
+  Restyle(path, [](PathStyle& s) { s.strokeWidth = 1.23456f; });
+  ASSERT_EQ(doc.SetOpacity(path, 1.0f / 3.0f), kStatusOk);
+  EXPECT_STREQ(PathElement().attribute("d").value(), "M 10.123456 771.0123 L 0.33333334 791.996");
+  std::ostringstream out;
+  host::WriteSvg(doc, out, {}, {2});
+  ASSERT_TRUE(xml.load_string(out.str().c_str()));
+  const pugi::xml_node p = xml.select_node("//path").node();
+  EXPECT_STREQ(p.attribute("d").value(), "M 10.12 771.01 L 0.33 792");
+  EXPECT_STREQ(p.attribute("stroke-width").value(), "1.23");
+  EXPECT_STREQ(p.attribute("opacity").value(), "0.33333334");  // not a length: exact
+}
+
 TEST_F(SvgOutputTest, PaintsAsTheStyleSays) {
   host::Art& path = make.Path({Corner(0, 0), Corner(10, 0), Corner(10, 10)}, true);
   pugi::xml_node p = PathElement();
