@@ -33,7 +33,7 @@ Status Document::MakeCompoundPath(std::span<Art* const> paths, Art** compound) {
   std::vector<Art*> joined(paths.begin(), paths.end());
   std::sort(joined.begin(), joined.end(),
             [&](const Art* a, const Art* b) { return PaintedBefore(*this, *a, *b); });
-  const PathStyle paint = joined.front()->style_;
+  const std::shared_ptr<const PathStyle> paint = joined.front()->style_;
   const bool selected = std::any_of(joined.begin(), joined.end(),
                                     [](const Art* a) { return a->attributes_ & kArtSelected; });
   Art& topmost = *joined.back();
