@@ -26,9 +26,9 @@ struct NamedSize {
   const char* name;
   PageSize size;
 };
-constexpr NamedSize kNamedSizes[] = {{"letter", {612, 792}}, {"legal", {612, 1008}},
-                                     {"tabloid", {792, 1224}}, {"a3", {841.89f, 1190.55f}},
-                                     {"a4", {595.28f, 841.89f}}, {"a5", {419.53f, 595.28f}}};
+const NamedSize kNamedSizes[] = {{"letter", {612, 792}}, {"legal", {612, 1008}},
+                                 {"tabloid", {792, 1224}}, {"a3", {841.89f, 1190.55f}},
+                                 {"a4", {595.28f, 841.89f}}, {"a5", {419.53f, 595.28f}}};
 
 std::optional<float> Number(std::string_view text) {
   float v = 0;
