@@ -64,7 +64,7 @@ ga|gallery
 sheet |contoura morfle
 list |presets fields styles placements buttons pages
 list styles |contoura morfle
-contoura --pre|--preset --press --preview
+contoura --pre|--preset --press --preview --precision
 contoura --preset Inf|Infinity\ \(...set\ even-odd\ fill\ rule\)
 contoura --preset multi\ shapes\ |Multi\ shapes\ 1 Multi\ shapes\ 2
 sheet morfle --set horizontalD|horizontalDistort=
