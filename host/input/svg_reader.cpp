@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "host/geometry/affine.h"
 #include "host/input/svg_entities.h"
 #include "host/input/svg_gzip.h"
 #include "host/input/svg_importer.h"
@@ -31,14 +32,14 @@ PageFrame FrameOf(const pugi::xml_node& root, const svg::Affine& toPage) {
   PageFrame frame{root.attribute("width").value(), root.attribute("height").value(),
                   root.attribute("viewBox").value(),
                   root.attribute("preserveAspectRatio").value()};
-  const svg::Affine& m = toPage;
-  const double det = m.a * m.d - m.b * m.c;  // never 0: the viewBox and page are not empty
-  frame.a = m.d / det;
-  frame.b = -m.b / det;
-  frame.c = -m.c / det;
-  frame.d = m.a / det;
-  frame.e = (m.c * m.f - m.d * m.e) / det;
-  frame.f = (m.b * m.e - m.a * m.f) / det;
+  // Never singular: the viewBox and the page are not empty.
+  const geometry::Affine m = geometry::Inverse(toPage);
+  frame.a = m.a;
+  frame.b = m.b;
+  frame.c = m.c;
+  frame.d = m.d;
+  frame.e = m.e;
+  frame.f = m.f;
   return frame;
 }
 

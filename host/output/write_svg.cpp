@@ -370,6 +370,7 @@ class SvgWriter {
     for (const Art* m = art.Children().Bottom(); compound && m; m = m->Above())
       if (m->Type() == kArtPath) anchors += m->Segments().size();
     if (anchors == 0) return;  // nothing to draw
+    toUser_ = frame_ == geometry::Affine{} ? std::nullopt : std::optional(geometry::Inverse(frame_));
     Open("path");
     out_ << " d=\"";
     bool first = true;
@@ -399,13 +400,13 @@ class SvgWriter {
   }
 
   void AppendPoint(const RealPoint& p) {
-    if (frame_ == geometry::Affine{}) {
+    if (!toUser_) {
       output::AppendLength(pathText_, p.h, format_);
       pathText_ += ' ';
       output::AppendLength(pathText_, pageHeight_ - p.v, format_);
       return;
     }
-    const geometry::Vec2 q = geometry::Inverse(frame_).Apply({p.h, pageHeight_ - double{p.v}});
+    const geometry::Vec2 q = toUser_->Apply({p.h, pageHeight_ - double{p.v}});
     output::AppendLength(pathText_, static_cast<float>(q.x), format_);
     pathText_ += ' ';
     output::AppendLength(pathText_, static_cast<float>(q.y), format_);
@@ -515,6 +516,8 @@ class SvgWriter {
   const DrawingSource* drawing_ = nullptr;
   // From the user space being written to the page's (SVG's y-down points).
   geometry::Affine frame_;
+  // From the page to the user space of the path being written; none when that is the page's.
+  std::optional<geometry::Affine> toUser_;
   geometry::Affine rootFrame_;  // of the outermost <svg>
   std::unordered_map<const Symbol*, int> symbolIds_;  // the number in each symbol's id
   bool paintInStyle_ = false;  // the drawing has style sheets: paint goes in style attributes
